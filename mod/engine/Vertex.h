@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+#include "mod/engine/Color.h"
+#include "mod/engine/Geometry.h"
+
+namespace engine {
+
+/// The one vertex layout. Shaders read it as "a_position", "a_color", "a_texCoord" and "a_texCoord1".
+/// Texture coordinate (0, 0) is the first pixel of an image: its top left.
+struct Vertex {
+    Vec3 position{0, 0, 0};
+    Color4B color;
+    Vec2 texCoord{0, 0};
+    Vec2 texCoord1{0, 0};
+};
+static_assert(sizeof(Vertex) == 32 && offsetof(Vertex, color) == 12 && offsetof(Vertex, texCoord1) == 24);
+
+struct Quad {
+    Vertex bottomLeft, bottomRight, topLeft, topRight;
+};
+
+}  // namespace engine
