@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "mod/engine/Color.h"
@@ -16,6 +17,12 @@ struct Vertex {
     Vec2 texCoord1{0, 0};
 };
 static_assert(sizeof(Vertex) == 32 && offsetof(Vertex, color) == 12 && offsetof(Vertex, texCoord1) == 24);
+
+/// As many as the 16-bit indices of one draw can address.
+inline constexpr size_t kMostVertices = 65536;
+inline constexpr size_t kMostQuads = kMostVertices / 4;
+/// The two triangles of four vertices that go round a quad.
+inline constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 struct Quad {
     Vertex bottomLeft, bottomRight, topLeft, topRight;
