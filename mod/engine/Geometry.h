@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// Plain values, as in C: one that is declared without an initialiser holds garbage.
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Mat4 = glm::mat4;

@@ -154,7 +154,7 @@ public:
     /// A copy of the list, which stays good whatever the components then do.
     std::vector<FObjectWrapper<FComponent>> fComponents() const;
 
-    // ---- Prefab identity: empty for nodes made in code. The scene player fills it and defines the look-ups.
+    // ---- Prefab identity: empty for nodes made in code. The scene player fills it and defines the two searches.
 
     std::string prefabGUID;          ///< the prefab whose description made this node
     std::string nodeGUID;            ///< the node's id in that prefab

@@ -1,0 +1,46 @@
+#include "mod/engine/GlContext.h"
+
+#include <GLES2/gl2.h>
+
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+GlContext::Generation lastGeneration = 0;
+GlContext::Generation liveGeneration = 0;
+
+std::string_view glText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+}  // namespace
+
+GlContext::Generation GlContext::current() {
+    return liveGeneration;
+}
+
+void GlContext::begin() {
+    liveGeneration = ++lastGeneration;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+}
+
+void GlContext::end() {
+    liveGeneration = 0;
+}
+
+int GlContext::maxTextureSize() {
+    GLint size = 0;
+    if (liveGeneration) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+bool GlContext::hasMipmapsOfAnySize() {
+    return liveGeneration && (!glText(GL_VERSION).starts_with("OpenGL ES 2") ||
+                              glText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos);
+}
+
+}  // namespace engine

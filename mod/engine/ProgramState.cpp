@@ -1,0 +1,60 @@
+#include "mod/engine/ProgramState.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct UniformSender {
+    int location = -1;
+    // Unit 0 is the draw's own texture.
+    int nextUnit = 1;
+    bool texturesAreValid = true;
+
+    void operator()(float value) const { glUniform1f(location, value); }
+    void operator()(const Vec2& value) const { glUniform2f(location, value.x, value.y); }
+    void operator()(const Color4F& value) const { glUniform4f(location, value.r, value.g, value.b, value.a); }
+    void operator()(const Mat4& value) const { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]); }
+    void operator()(const FObjectWrapper<Texture>& texture) {
+        if (texture && !texture->isValid()) texturesAreValid = false;
+        glActiveTexture(GL_TEXTURE0 + nextUnit);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
+        glUniform1i(location, nextUnit++);
+    }
+};
+
+}  // namespace
+
+void ProgramState::setUniform(std::string_view name, Value value) {
+    const auto found = std::ranges::find(_uniforms, name, &Uniform::name);
+    if (found != _uniforms.end()) {
+        found->value = std::move(value);
+    } else {
+        _uniforms.push_back({std::string(name), std::move(value)});
+    }
+}
+
+const ProgramState::Value* ProgramState::uniform(std::string_view name) const {
+    const auto found = std::ranges::find(_uniforms, name, &Uniform::name);
+    return found == _uniforms.end() ? nullptr : &found->value;
+}
+
+bool ProgramState::drawsLike(const ProgramState& other) const {
+    return this == &other || (program() == other.program() && _attributes == other._attributes && _uniforms.empty() &&
+                              other._uniforms.empty());
+}
+
+bool ProgramState::apply() const {
+    UniformSender sender;
+    for (const Uniform& uniform : _uniforms) {
+        sender.location = _program->uniformLocation(uniform.name);
+        if (sender.location >= 0) std::visit(sender, uniform.value);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    return sender.texturesAreValid;
+}
+
+}  // namespace engine

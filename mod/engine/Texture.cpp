@@ -1,0 +1,85 @@
+#include "mod/engine/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <bit>
+
+#include "mod/engine/Director.h"
+
+namespace engine {
+
+namespace {
+
+GLenum glFormat(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Alpha8: return GL_ALPHA;
+        case PixelFormat::Rgb888: return GL_RGB;
+        case PixelFormat::Rgba8888: return GL_RGBA;
+    }
+    return GL_NONE;
+}
+
+void forgetGlErrors() {
+    // Bounded, because a context that has just been lost reports an error for ever.
+    constexpr int kErrorKinds = 8;
+    for (int i = 0; i < kErrorKinds && glGetError() != GL_NO_ERROR; ++i) continue;
+}
+
+}  // namespace
+
+Texture::~Texture() {
+    if (isValid()) glDeleteTextures(1, &_name);
+}
+
+bool Texture::upload(PixelFormat format, int width, int height, const void* pixels, bool premultiplied) {
+    const int longestSide = GlContext::maxTextureSize();
+    if (width <= 0 || height <= 0 || width > longestSide || height > longestSide) return false;
+
+    forgetGlErrors();
+    if (!isValid()) glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLenum layout = glFormat(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), width, height, 0, layout, GL_UNSIGNED_BYTE, pixels);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &_name);
+        _generation = 0;
+        return false;
+    }
+
+    _generation = GlContext::current();
+    _format = format;
+    _width = width;
+    _height = height;
+    _premultiplied = premultiplied;
+    return true;
+}
+
+bool Texture::update(int x, int y, int width, int height, const void* pixels) {
+    if (!isValid() || !pixels) return false;
+    if (x < 0 || y < 0 || width < 0 || height < 0 || width > _width - x || height > _height - y) return false;
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat(_format), GL_UNSIGNED_BYTE, pixels);
+    return true;
+}
+
+void Texture::generateMipmaps() {
+    const bool isPowerOfTwo = std::has_single_bit<unsigned>(_width) && std::has_single_bit<unsigned>(_height);
+    if (!isValid() || !(isPowerOfTwo || GlContext::hasMipmapsOfAnySize())) return;
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+float Texture::pixelsPerPoint() const {
+    return _density > 0 ? _density : Director::shared().contentScaleFactor();
+}
+
+Size Texture::sizeInPoints() const {
+    return {static_cast<float>(_width) / pixelsPerPoint(), static_cast<float>(_height) / pixelsPerPoint()};
+}
+
+}  // namespace engine
