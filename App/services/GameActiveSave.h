@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "App/services/TwoSlotFile.h"
+#include "mod/core/FImageBuffer.h"
+
+/// Keeps the progress map of the picture being coloured safe from a crash, in the file "asave", and commits it to the
+/// picture's own files and row when the game is left or recovered. From start() to commit() the file belongs to the
+/// picture in the setting "asavepid". Failures go to AppUtils::internalError and answer false. Main thread only.
+class GameActiveSave {
+public:
+    static GameActiveSave shared;
+
+    /// Opens the file. Call once the documents directory is known.
+    void initialize();
+
+    /// Discards what the file holds and readies it for maps of this size.
+    bool start(int width, int height);
+
+    /// Call after every stroke. After a failure the map saved before is still there.
+    bool save(const FImageBuffer<uint8_t>& map);
+
+    /// Writes the picture's progress file, its thumbnail and its row, and only then empties "asave": after a failure
+    /// commitActive() can try again. `progress` receives the painted share, 0 to 1.
+    bool commit(const FImageBuffer<uint8_t>& map, int64_t pid, double& progress);
+
+    /// Commits the last saved map, which an earlier run may have left. False when it is still there for another
+    /// attempt; a save that is damaged beyond use is reported and discarded.
+    bool commitActive(int64_t pid);
+
+private:
+    TwoSlotFile _file;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "App/services/TwoSlotFile.h"
+#include "mod/core/FImage.h"
+
+/// Records in which order a picture's pixels are coloured, for its replay: 255 for the first ones down to 1 for the
+/// last, 0 for those not coloured yet. The file "asaveAnimation" keeps the recording safe from a crash; from start() to
+/// commit() it belongs to the picture in the setting "asavepid". Failures go to AppUtils::internalError and answer
+/// false. Main thread only.
+class GameActiveSaveAnimation {
+public:
+    static GameActiveSaveAnimation shared;
+
+    /// Opens the file. Call once the documents directory is known.
+    void initialize();
+
+    /// Begins recording for a picture with this progress map; when `continuing`, after the order stored for it. Painted
+    /// pixels that have no order, because it was lost or damaged, get one row by row.
+    bool start(const FImageBuffer<uint8_t>& map, int64_t pid, bool continuing);
+
+    /// One block is one stroke: blockCommit() saves the recording if the block added to it.
+    void blockStart() { _isBlockEmpty = true; }
+    /// Makes this the next pixel in the order, unless it is in it already or lies outside the picture.
+    void blockDrawPixel(int x, int y) {
+        if (x < 0 || y < 0 || x >= _order.width || y >= _order.height) return;
+        uint8_t& value = *_order.pixelAt(x, y);
+        if (value != 0) return;
+        value = _nextValue();
+        _isBlockEmpty = false;
+    }
+    void blockCommit();
+
+    /// Writes the picture's order file, the completed one when `done`, and ends the recording; after a failure it goes
+    /// on. Either way `out`, when given, receives a copy of the order.
+    bool commit(int64_t pid, bool done, FImage* out);
+
+    /// Commits the last saved recording, which an earlier run may have left. False when it is still there for another
+    /// attempt; a save that is damaged beyond use is reported and discarded.
+    bool commitActive(int64_t pid);
+
+    /// Reads a completed picture's order. False, without a report, when it has none.
+    static bool loadAnimation(int64_t pid, FImage& image);
+
+private:
+    bool _startFile(int width, int height);
+    void _loadStored(int64_t pid);
+    void _forget();
+    uint8_t _nextValue();
+    void _recount();
+
+    TwoSlotFile _file;
+    FImageBuffer<uint8_t> _order;
+    int64_t _stampedCount = 0;
+    bool _isBlockEmpty = true;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <string>
+
+#include "App/services/ContainerFormat.h"
+#include "mod/core/FHeap.h"
+#include "mod/core/FImage.h"
+
+/// Reads a picture-content container (see ContainerFormat.h) and holds what was in it. Any bytes are safe to give it.
+/// Separate readers may run on separate threads.
+class HContentImage : public FObjectRef {
+public:
+    /// The bits of a mask that chooses what is decoded.
+    enum Section : unsigned { Metadata = 1, MainImage = 2, Values = 4, SecondImage = 8, AllSections = 15 };
+
+    enum class FileResult { Loaded, Unreadable, Damaged };
+
+    ContainerFormat::Header header;
+    /// Null when absent or not JSON.
+    Json::Value metadata;
+    /// The picture in colour, or the icon.
+    FImage mainImage;
+    /// The palette: 24 bits a colour, red in the low byte.
+    FHeap<uint32_t> values;
+    /// The plane of colour indices. Nothing checks it against the palette here.
+    FImage secondImage;
+
+    /// Decodes the sections in `mask`, descrambling them in place, so `bytes` cannot be loaded twice. False when any
+    /// section, chosen or not, runs past the end or a chosen one does not decode; what came before it is kept.
+    bool load(FHeap<uint8_t>& bytes, unsigned mask);
+
+    FileResult loadFile(const std::string& path, unsigned mask);
+
+    /// Loads all of a file of the download cache. One that is no container is deleted, so that it is fetched again.
+    bool loadCacheFile(const std::string& path);
+
+    /// Forgets everything and frees its memory.
+    void clear();
+
+    static void decodeData(uint8_t* data, size_t length, uint16_t seed);
+
+private:
+    bool _loadMetadata(std::span<uint8_t> section);
+    void _loadValues(std::span<const uint8_t> section);
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "mod/core/FFile.h"
+#include "mod/core/FImageBuffer.h"
+
+/// A file that always holds one whole image of one byte a pixel, even when the process dies while it is written: the
+/// older of its two slots is overwritten first, and that slot's generation number last. Main thread only.
+///
+///     int32 width, height, generation A, offset A, generation B, offset B; then slot A and slot B
+class TwoSlotFile {
+public:
+    enum class StartResult { Started, ResizeFailed, HeaderFailed };
+    enum class WriteResult { Written, SlotAFailed, GenerationAFailed, SlotBFailed, GenerationBFailed };
+    enum class ReadResult {
+        Read,
+        /// Nothing was written since the last start.
+        Empty,
+        /// The header's size is not positive. Like BadSlot, this is for good.
+        BadSize,
+        /// The newest slot does not lie within the file.
+        BadSlot,
+        OutOfMemory,
+        ReadFailed,
+    };
+
+    /// Opens or creates the file and leaves what it holds.
+    bool open(const std::string& path);
+
+    /// Forgets what the file holds and makes room for images of this size; 0 x 0 only forgets.
+    StartResult start(int width, int height);
+
+    /// Whether this is the size given to start().
+    bool fits(int width, int height) const { return width == _header.width && height == _header.height; }
+
+    /// Stores `pixels`, one image of the started size, as the newest. After a failure the previous one still is.
+    WriteResult write(std::span<const uint8_t> pixels);
+
+    /// Reads the newest image, whichever run of the program wrote it. A damaged file is emptied.
+    ReadResult read(FImageBuffer<uint8_t>& image);
+
+private:
+    struct Slot {
+        int32_t generation = 0;
+        int32_t offset = 0;
+    };
+    struct Header {
+        int32_t width = 0;
+        int32_t height = 0;
+        Slot a;
+        Slot b;
+
+        /// Null when neither slot was written.
+        const Slot* newest() const { return b.generation < a.generation ? &a : b.generation != 0 ? &b : nullptr; }
+    };
+
+    ReadResult _discard(ReadResult damage);
+
+    FFile _file;
+    Header _header;
+};
