@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ inline constexpr int maxDepth = 256;
 
 /// Reads one value; comments are allowed. On failure `document` is null and `error`, when given, says where and why.
 bool parse(std::string_view text, Json::Value& document, std::string* error = nullptr);
+inline bool parse(std::span<const uint8_t> bytes, Json::Value& document, std::string* error = nullptr) {
+    return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), document, error);
+}
 
 /// `value` on one line without spaces, followed by a newline.
 std::string write(const Json::Value& value);
