@@ -17,6 +17,10 @@ public:
 
     /// Reports to the handler. A null message or file counts as empty.
     static void handleAssert(const char* message, const char* file, int line);
+    /// Reports the place of the call.
+    static void report(const char* message = "", const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        handleAssert(message, file, line);
+    }
 
     FAssert(std::string message, std::string file, int line);
     virtual ~FAssert() = default;
