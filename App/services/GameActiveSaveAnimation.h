@@ -44,11 +44,9 @@ public:
     static bool loadAnimation(int64_t pid, FImage& image);
 
 private:
-    bool _startFile(int width, int height);
     void _loadStored(int64_t pid);
-    void _forget();
+    void _catchUp(const FImageBuffer<uint8_t>& map);
     uint8_t _nextValue();
-    void _recount();
 
     TwoSlotFile _file;
     FImageBuffer<uint8_t> _order;

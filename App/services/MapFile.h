@@ -20,6 +20,30 @@ enum class ReadResult { Read, Missing, ShortHeader, BadSize, ShortData };
 /// After a failure the file is as it was before.
 enum class WriteResult { Written, OpenFailed, HeaderFailed, DataFailed };
 
+/// A caller's report codes for the ways in which reading an existing file fails.
+struct ReadCodes {
+    int header;
+    int size;
+    int data;
+
+    int of(ReadResult failure) const {
+        if (failure == ReadResult::ShortHeader) return header;
+        return failure == ReadResult::BadSize ? size : data;
+    }
+};
+
+/// A caller's report codes for the ways in which writing fails.
+struct WriteCodes {
+    int open;
+    int header;
+    int data;
+
+    int of(WriteResult failure) const {
+        if (failure == WriteResult::OpenFailed) return open;
+        return failure == WriteResult::HeaderFailed ? header : data;
+    }
+};
+
 /// A size other than `requiredSize`, when that is given, is a BadSize.
 ReadResult readProgress(const std::string& path, FImageBuffer<uint8_t>& map,
                         std::optional<vec2_t<int>> requiredSize = std::nullopt);

@@ -19,13 +19,16 @@ public:
         Read,
         /// Nothing was written since the last start.
         Empty,
-        /// The header's size is not positive. Like BadSlot, this is for good.
+        /// The header's size is not positive.
         BadSize,
         /// The newest slot does not lie within the file.
         BadSlot,
         OutOfMemory,
         ReadFailed,
     };
+
+    /// Whether the fault lay in the file itself, so that no later attempt could read it.
+    static bool isDamage(ReadResult result) { return result == ReadResult::BadSize || result == ReadResult::BadSlot; }
 
     /// Opens or creates the file and leaves what it holds.
     bool open(const std::string& path);

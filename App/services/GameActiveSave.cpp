@@ -1,0 +1,120 @@
+#include "App/services/GameActiveSave.h"
+
+#include <numeric>
+
+#include "App/services/AppUtils.h"
+#include "App/services/MapFile.h"
+#include "App/services/PictureFiles.h"
+#include "mod/core/FImageResizer.h"
+#include "mod/sql/Query.h"
+
+GameActiveSave GameActiveSave::shared;
+
+namespace {
+
+constexpr char kFileName[] = "asave";
+constexpr int kThumbnailSide = 128;
+constexpr double kFullyPainted = 255;
+
+constexpr char kStartSource[] = "bool GameActiveSave::start(int, int)";
+constexpr int kStartHeaderFailed = 31;
+
+constexpr char kSaveSource[] = "bool GameActiveSave::save(const FImageBuffer<uint8_t> &)";
+enum SaveCode {
+    kWrongChannels = 38,
+    kWrongSize = 40,
+    kSlotBFailed = 46,
+    kGenerationBFailed = 52,
+    kSlotAFailed = 58,
+    kGenerationAFailed = 64,
+};
+
+constexpr char kCommitSource[] = "bool GameActiveSave::commit(const FImageBuffer<uint8_t> &, const int64_t, double &)";
+constexpr MapFile::WriteCodes kProgressCodes = {.open = 78, .header = 86, .data = 90};
+constexpr MapFile::WriteCodes kThumbnailCodes = {.open = 108, .header = 115, .data = 118};
+constexpr int kRowNotUpdated = 130;
+
+constexpr char kCommitActiveSource[] = "bool GameActiveSave::commitActive(const int64_t)";
+constexpr int kRecoveryBadSize = 161;
+constexpr int kRecoveryBadData = 165;
+
+bool fail(const char* source, int code) {
+    AppUtils::internalError(source, code);
+    return false;
+}
+
+bool writeMap(const std::string& path, const FImageBuffer<uint8_t>& map, const MapFile::WriteCodes& codes) {
+    const MapFile::WriteResult result = MapFile::writeProgress(path, map);
+    return result == MapFile::WriteResult::Written || fail(kCommitSource, codes.of(result));
+}
+
+void writeThumbnail(const FImageBuffer<uint8_t>& map, int64_t pid) {
+    FImageBuffer<uint8_t> thumbnail = map;
+    thumbnail.cropToSquare();
+    if (FImageResizer<uint8_t>::resize(thumbnail, kThumbnailSide, kThumbnailSide, thumbnail)) {
+        writeMap(PictureFiles::progressThumbnail(pid), thumbnail, kThumbnailCodes);
+    }
+}
+
+double paintedShare(const FImageBuffer<uint8_t>& map) {
+    if (map.isEmpty()) return 0;
+    const uint64_t sum = std::accumulate(map.pixels.begin(), map.pixels.end(), uint64_t{0});
+    return static_cast<double>(sum) / (static_cast<double>(map.pixels.count) * kFullyPainted);
+}
+
+bool updateRow(int64_t pid, double progress) {
+    SQL::Query query;
+    query.Update("pictures").Eq(SQL::Field("progress"), progress).Comma();
+    query.Eq(SQL::Field("lasttouch"), SQL::Naked("CURRENT_TIMESTAMP")).Where().Eq(SQL::Field("pid"), pid);
+    return query.execute(AppUtils::shared->database) || fail(kCommitSource, kRowNotUpdated);
+}
+
+}  // namespace
+
+void GameActiveSave::initialize() {
+    _file.open(AppUtils::shared->documentsDirectory + kFileName);
+}
+
+bool GameActiveSave::start(int width, int height) {
+    const TwoSlotFile::StartResult result = _file.start(width, height);
+    if (result == TwoSlotFile::StartResult::HeaderFailed) AppUtils::internalError(kStartSource, kStartHeaderFailed);
+    return result == TwoSlotFile::StartResult::Started;
+}
+
+bool GameActiveSave::save(const FImageBuffer<uint8_t>& map) {
+    if (map.channels != 1) AppUtils::internalError(kSaveSource, kWrongChannels);
+    if (!_file.fits(map.width, map.height)) return fail(kSaveSource, kWrongSize);
+
+    using enum TwoSlotFile::WriteResult;
+    // A map with more channels is cut to its slot: the rest would run into the other one.
+    switch (_file.write(map.pixels.span().first(static_cast<size_t>(map.width) * map.height))) {
+        case Written: break;
+        case SlotAFailed: return fail(kSaveSource, kSlotAFailed);
+        case GenerationAFailed: return fail(kSaveSource, kGenerationAFailed);
+        case SlotBFailed: return fail(kSaveSource, kSlotBFailed);
+        case GenerationBFailed: return fail(kSaveSource, kGenerationBFailed);
+    }
+    return true;
+}
+
+bool GameActiveSave::commit(const FImageBuffer<uint8_t>& map, int64_t pid, double& progress) {
+    progress = 0;
+    if (!writeMap(PictureFiles::progress(pid), map, kProgressCodes)) return false;
+    writeThumbnail(map, pid);
+    progress = paintedShare(map);
+    return updateRow(pid, progress) && start(0, 0);
+}
+
+bool GameActiveSave::commitActive(int64_t pid) {
+    using enum TwoSlotFile::ReadResult;
+    FImageBuffer<uint8_t> map;
+    const TwoSlotFile::ReadResult result = _file.read(map);
+    if (result == Empty) return true;
+    if (result == Read) {
+        double progress = 0;
+        return commit(map, pid, progress);
+    }
+    const bool isSizeFault = result == BadSize || result == OutOfMemory;
+    AppUtils::internalError(kCommitActiveSource, isSizeFault ? kRecoveryBadSize : kRecoveryBadData);
+    return TwoSlotFile::isDamage(result);
+}

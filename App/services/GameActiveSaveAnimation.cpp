@@ -1,0 +1,133 @@
+#include "App/services/GameActiveSaveAnimation.h"
+
+#include <algorithm>
+
+#include "App/services/AppUtils.h"
+#include "App/services/MapFile.h"
+#include "App/services/PictureFiles.h"
+
+GameActiveSaveAnimation GameActiveSaveAnimation::shared;
+
+namespace {
+
+constexpr char kFileName[] = "asaveAnimation";
+constexpr int64_t kFirstValue = 255;
+/// The values end at 1: 0 means "not coloured".
+constexpr int64_t kValueSteps = 254;
+
+constexpr char kInitializeSource[] = "GameActiveSaveAnimation.initialize";
+constexpr int kOpenFailed = 10;
+
+constexpr char kStartSource[] = "GameActiveSaveAnimation.start";
+constexpr int kResizeFailed = 10;
+constexpr int kHeaderFailed = 20;
+constexpr MapFile::ReadCodes kStoredOrderCodes = {.header = 30, .size = 40, .data = 50};
+
+constexpr char kCommitSource[] = "GameActiveSaveAnimation.commit";
+constexpr MapFile::WriteCodes kCommitCodes = {.open = 10, .header = 20, .data = 30};
+constexpr int kResetFailed = 40;
+
+constexpr char kCommitActiveSource[] = "GameActiveSaveAnimation.commitActive";
+constexpr int kRecoveryBadSize = 10;
+constexpr int kRecoveryBadData = 20;
+
+constexpr char kLoadSource[] = "GameActiveSaveAnimation.loadAnimation";
+constexpr MapFile::ReadCodes kLoadCodes = {.header = 10, .size = 20, .data = 30};
+
+/// A missing file is no fault. After a failure `order` is empty.
+bool readOrder(const std::string& path, FImageBuffer<uint8_t>& order, int64_t& stampedCount, const char* source,
+               const MapFile::ReadCodes& codes) {
+    const MapFile::ReadResult result = MapFile::readOrder(path, order, stampedCount);
+    if (result == MapFile::ReadResult::Read) return true;
+    if (result != MapFile::ReadResult::Missing) AppUtils::internalError(source, codes.of(result));
+    order.clear();
+    return false;
+}
+
+int64_t countStamped(const FImageBuffer<uint8_t>& order) {
+    return order.pixels.count - std::count(order.pixels.begin(), order.pixels.end(), 0);
+}
+
+}  // namespace
+
+void GameActiveSaveAnimation::initialize() {
+    if (!_file.open(AppUtils::shared->documentsDirectory + kFileName)) {
+        AppUtils::internalError(kInitializeSource, kOpenFailed);
+    }
+}
+
+bool GameActiveSaveAnimation::start(const FImageBuffer<uint8_t>& map, int64_t pid, bool continuing) {
+    const TwoSlotFile::StartResult result = _file.start(map.width, map.height);
+    if (result != TwoSlotFile::StartResult::Started) {
+        const bool isResize = result == TwoSlotFile::StartResult::ResizeFailed;
+        AppUtils::internalError(kStartSource, isResize ? kResizeFailed : kHeaderFailed);
+        return false;
+    }
+
+    _order.clear();
+    _stampedCount = 0;
+    _isBlockEmpty = true;
+    if (map.isEmpty()) return true;
+
+    if (continuing) _loadStored(pid);
+    if (_order.width != map.width || _order.height != map.height) {
+        if (!_order.alloc(map.width, map.height, 1)) return false;
+        _order.pixels.fill0();
+        _stampedCount = 0;
+    }
+    _catchUp(map);
+    return true;
+}
+
+void GameActiveSaveAnimation::blockCommit() {
+    if (_isBlockEmpty) return;
+    _file.write(_order.pixels.span());
+    _isBlockEmpty = true;
+}
+
+bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out) {
+    if (out) out->set(_order);
+    const std::string path = done ? PictureFiles::completedOrder(pid) : PictureFiles::order(pid);
+    const MapFile::WriteResult result = MapFile::writeOrder(path, _order, _stampedCount);
+    if (result != MapFile::WriteResult::Written) {
+        AppUtils::internalError(kCommitSource, kCommitCodes.of(result));
+        return false;
+    }
+    if (start({}, 0, false)) return true;
+    AppUtils::internalError(kCommitSource, kResetFailed);
+    return false;
+}
+
+bool GameActiveSaveAnimation::commitActive(int64_t pid) {
+    using enum TwoSlotFile::ReadResult;
+    const TwoSlotFile::ReadResult result = _file.read(_order);
+    if (result == Empty) return true;
+    if (result == Read) {
+        _stampedCount = countStamped(_order);
+        return commit(pid, false, nullptr);
+    }
+    const bool isSizeFault = result == BadSize || result == OutOfMemory;
+    AppUtils::internalError(kCommitActiveSource, isSizeFault ? kRecoveryBadSize : kRecoveryBadData);
+    return TwoSlotFile::isDamage(result);
+}
+
+bool GameActiveSaveAnimation::loadAnimation(int64_t pid, FImage& image) {
+    int64_t stampedCount = 0;
+    return readOrder(PictureFiles::completedOrder(pid), image, stampedCount, kLoadSource, kLoadCodes);
+}
+
+void GameActiveSaveAnimation::_loadStored(int64_t pid) {
+    readOrder(PictureFiles::order(pid), _order, _stampedCount, kStartSource, kStoredOrderCodes);
+    if (_stampedCount < 0 || _stampedCount > _order.pixels.count) _stampedCount = countStamped(_order);
+}
+
+void GameActiveSaveAnimation::_catchUp(const FImageBuffer<uint8_t>& map) {
+    for (long long i = 0; i < _order.pixels.count; ++i) {
+        if (map.pixels[i] != 0 && _order.pixels[i] == 0) _order.pixels[i] = _nextValue();
+    }
+}
+
+uint8_t GameActiveSaveAnimation::_nextValue() {
+    const int64_t step = ++_stampedCount * kValueSteps / _order.pixels.count;
+    return static_cast<uint8_t>(kFirstValue - std::min(step, kValueSteps));
+}

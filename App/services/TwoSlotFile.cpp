@@ -1,0 +1,66 @@
+#include "App/services/TwoSlotFile.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <limits>
+
+static_assert(std::endian::native == std::endian::little, "the header is written as it lies in memory");
+
+namespace {
+
+constexpr int32_t kHeaderSize = 24;
+
+}  // namespace
+
+bool TwoSlotFile::open(const std::string& path) {
+    _header = {};
+    return _file.openrw(path);
+}
+
+TwoSlotFile::StartResult TwoSlotFile::start(int width, int height) {
+    static_assert(sizeof(Header) == kHeaderSize);
+    const int64_t slotSize = int64_t{width} * height;
+    if (width < 0 || height < 0 || slotSize > std::numeric_limits<int32_t>::max() - kHeaderSize) {
+        return StartResult::ResizeFailed;
+    }
+    if (slotSize != 0 && !_file.trunc(kHeaderSize + 2 * slotSize)) return StartResult::ResizeFailed;
+
+    const Header header = {width, height, {0, kHeaderSize}, {0, static_cast<int32_t>(kHeaderSize + slotSize)}};
+    if (!_file.writeAt(0, &header, sizeof header)) return StartResult::HeaderFailed;
+    _header = header;
+    return StartResult::Started;
+}
+
+TwoSlotFile::WriteResult TwoSlotFile::write(std::span<const uint8_t> pixels) {
+    const bool isB = _header.newest() == &_header.a;
+    Slot& slot = isB ? _header.b : _header.a;
+    if (std::ssize(pixels) != int64_t{_header.width} * _header.height ||
+        !_file.writeAt(slot.offset, pixels.data(), std::ssize(pixels))) {
+        return isB ? WriteResult::SlotBFailed : WriteResult::SlotAFailed;
+    }
+
+    const int32_t generation = std::max(_header.a.generation, _header.b.generation) + 1;
+    if (!_file.writeAt(isB ? offsetof(Header, b) : offsetof(Header, a), &generation, sizeof generation)) {
+        return isB ? WriteResult::GenerationBFailed : WriteResult::GenerationAFailed;
+    }
+    slot.generation = generation;
+    return WriteResult::Written;
+}
+
+TwoSlotFile::ReadResult TwoSlotFile::read(FImageBuffer<uint8_t>& image) {
+    Header header;
+    const Slot* slot = _file.readAt(0, &header, sizeof header) ? header.newest() : nullptr;
+    if (!slot) return ReadResult::Empty;
+    if (header.width <= 0 || header.height <= 0) return _discard(ReadResult::BadSize);
+
+    const int64_t slotSize = int64_t{header.width} * header.height;
+    if (slot->offset < kHeaderSize || slot->offset + slotSize > _file.getSize()) return _discard(ReadResult::BadSlot);
+    if (!image.alloc(header.width, header.height, 1)) return ReadResult::OutOfMemory;
+    return _file.readAt(slot->offset, image.pixels.items, slotSize) ? ReadResult::Read : ReadResult::ReadFailed;
+}
+
+TwoSlotFile::ReadResult TwoSlotFile::_discard(ReadResult damage) {
+    start(0, 0);
+    return damage;
+}
