@@ -116,5 +116,5 @@ bool GameActiveSave::commitActive(int64_t pid) {
     }
     const bool isSizeFault = result == BadSize || result == OutOfMemory;
     AppUtils::internalError(kCommitActiveSource, isSizeFault ? kRecoveryBadSize : kRecoveryBadData);
-    return TwoSlotFile::isDamage(result);
+    return false;
 }

@@ -25,9 +25,12 @@ public:
     /// commitActive() can try again. `progress` receives the painted share, 0 to 1.
     bool commit(const FImageBuffer<uint8_t>& map, int64_t pid, double& progress);
 
-    /// Commits the last saved map, which an earlier run may have left. False when it is still there for another
-    /// attempt; a save that is damaged beyond use is reported and discarded.
+    /// Commits the last saved map, which an earlier run may have left; true when there is none. A save that is
+    /// damaged beyond use answers false and is discarded.
     bool commitActive(int64_t pid);
+
+    /// Whether a map still waits to be committed. While one does, "asavepid" must stay.
+    bool hasPendingSave() const { return !_file.isEmpty(); }
 
 private:
     TwoSlotFile _file;

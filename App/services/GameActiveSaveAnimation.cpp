@@ -108,7 +108,7 @@ bool GameActiveSaveAnimation::commitActive(int64_t pid) {
     }
     const bool isSizeFault = result == BadSize || result == OutOfMemory;
     AppUtils::internalError(kCommitActiveSource, isSizeFault ? kRecoveryBadSize : kRecoveryBadData);
-    return TwoSlotFile::isDamage(result);
+    return false;
 }
 
 bool GameActiveSaveAnimation::loadAnimation(int64_t pid, FImage& image) {

@@ -36,9 +36,12 @@ public:
     /// on. Either way `out`, when given, receives a copy of the order.
     bool commit(int64_t pid, bool done, FImage* out);
 
-    /// Commits the last saved recording, which an earlier run may have left. False when it is still there for another
-    /// attempt; a save that is damaged beyond use is reported and discarded.
+    /// Commits the last saved recording, which an earlier run may have left; true when there is none. A save that is
+    /// damaged beyond use answers false and is discarded.
     bool commitActive(int64_t pid);
+
+    /// Whether a recording still waits to be committed. While one does, "asavepid" must stay.
+    bool hasPendingSave() const { return !_file.isEmpty(); }
 
     /// Reads a completed picture's order. False, without a report, when it has none.
     static bool loadAnimation(int64_t pid, FImage& image);

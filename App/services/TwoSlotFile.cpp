@@ -60,6 +60,11 @@ TwoSlotFile::ReadResult TwoSlotFile::read(FImageBuffer<uint8_t>& image) {
     return _file.readAt(slot->offset, image.pixels.items, slotSize) ? ReadResult::Read : ReadResult::ReadFailed;
 }
 
+bool TwoSlotFile::isEmpty() const {
+    Header header;
+    return !_file.readAt(0, &header, sizeof header) || !header.newest();
+}
+
 TwoSlotFile::ReadResult TwoSlotFile::_discard(ReadResult damage) {
     start(0, 0);
     return damage;

@@ -27,9 +27,6 @@ public:
         ReadFailed,
     };
 
-    /// Whether the fault lay in the file itself, so that no later attempt could read it.
-    static bool isDamage(ReadResult result) { return result == ReadResult::BadSize || result == ReadResult::BadSlot; }
-
     /// Opens or creates the file and leaves what it holds.
     bool open(const std::string& path);
 
@@ -44,6 +41,9 @@ public:
 
     /// Reads the newest image, whichever run of the program wrote it. A damaged file is emptied.
     ReadResult read(FImageBuffer<uint8_t>& image);
+
+    /// True when read() would find nothing.
+    bool isEmpty() const;
 
 private:
     struct Slot {
