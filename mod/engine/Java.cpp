@@ -209,6 +209,13 @@ std::string toUtf8(JNIEnv* env, jstring string) {
     return text;
 }
 
+jintArray newIntArray(JNIEnv* env, std::initializer_list<jint> values) {
+    const auto count = static_cast<jsize>(values.size());
+    jintArray array = env->NewIntArray(count);
+    if (!clearException(env)) env->SetIntArrayRegion(array, 0, count, values.begin());
+    return array;
+}
+
 bool clearException(JNIEnv* env) {
     if (!env->ExceptionCheck()) return false;
     env->ExceptionDescribe();

@@ -46,6 +46,9 @@ Local<jstring> newString(JNIEnv* env, std::string_view utf8);
 /// The text of `string` as UTF-8: empty for null, and U+FFFD for each unpaired surrogate.
 std::string toUtf8(JNIEnv* env, jstring string);
 
+/// A new int[] for a native method to return. Null when Java is out of memory.
+jintArray newIntArray(JNIEnv* env, std::initializer_list<jint> values);
+
 /// Writes a pending Java exception to the log and clears it. True when there was one.
 bool clearException(JNIEnv* env);
 

@@ -1,0 +1,42 @@
+// What the sanitizers must know to share a process with a Java VM and a GL driver. Their runtimes call these.
+
+extern "C" {
+
+// The VM uses segmentation faults for its own ends.
+const char* __asan_default_options() {
+    return "handle_segv=0";
+}
+
+const char* __ubsan_default_options() {
+    return "handle_segv=0:print_stacktrace=1";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// Functions, not libjvm as a whole: the VM is on the stack of nearly everything that the library allocates.
+const char* __lsan_default_suppressions() {
+    return "leak:os::malloc\n"
+           "leak:os::realloc\n"
+           "leak:libjava.so\n"
+           "leak:libzip.so\n"
+           "leak:libjimage.so\n"
+           "leak:libawt\n"
+           "leak:libfontmanager.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:_dri.so\n"
+           "leak:libEGL_mesa.so\n";
+}
+
+const char* __tsan_default_options() {
+    return "handle_segv=0:report_signal_unsafe=0:die_after_fork=0";
+}
+
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:libjvm.so\n"
+           "called_from_lib:libjava.so\n"
+           "called_from_lib:libzip.so\n"
+           "called_from_lib:swrast_dri.so\n";
+}
+}
