@@ -22,6 +22,7 @@ HeldNodes hold(const std::vector<Node*>& nodes) {
 Node::Node() = default;
 
 Node::~Node() {
+    _beingDestroyed = true;
     _destroyComponents();
     stopAllActions();
     unscheduleUpdate();

@@ -53,6 +53,8 @@ public:
     int64_t localZOrder() const { return _localZOrder; }
     /// Whether the node is part of the running scene.
     bool isRunning() const { return _running; }
+    /// True in the destroy hooks that its destructor calls, when it is no longer of its own kind.
+    bool isBeingDestroyed() const { return _beingDestroyed; }
     /// Walks the subtree in pre-order, this node first. Answering false prunes that node's subtree.
     void enumerateChildren(const std::function<bool(Node*)>& callback);
 
@@ -211,6 +213,7 @@ private:
     Node* _parent = nullptr;
     bool _visible = true;
     bool _running = false;
+    bool _beingDestroyed = false;
     bool _childrenSorted = true;
     bool _cascadeOpacity = false;
     bool _wantsUpdates = false;
