@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "mod/core/FFileUtils.h"
+
 namespace {
 
 constexpr mode_t kPermissions = 0644;
@@ -88,14 +90,17 @@ bool FFile::writeAt(long long offset, const void* data, long long n) const {
 
 bool FFile::file_read(const std::string& path, std::string& out) {
     FFile file;
-    if (!file.openr(path)) return false;
+    if (!file._openToReadWhole(path)) return false;
     out.clear();
     const long long size = file.getSize();
     if (size < 0) return file._appendRest(out);
-    // A directory opens for reading too, and some file systems give it the largest size there is.
-    if (static_cast<unsigned long long>(size) > out.max_size()) return false;
     out.resize(static_cast<size_t>(size));
     return file.read2(out.data(), size);
+}
+
+bool FFile::_openToReadWhole(const std::string& path) {
+    // A directory opens for reading too, and some file systems give it an enormous size.
+    return !FFileUtils::exists(path, FFileUtils::kDirectory) && openr(path);
 }
 
 bool FFile::_appendRest(std::string& out) const {

@@ -44,7 +44,7 @@ public:
     template <class T>
     requires(sizeof(T) == 1) static bool file_read(const std::string& path, FHeap<T>& out) {
         FFile file;
-        if (!file.openr(path)) return false;
+        if (!file._openToReadWhole(path)) return false;
         out.clear(true);
         if (out.reserve(file.getSize()) && file.read2(out.items, out.count)) return true;
         out.clear(true);
@@ -60,6 +60,7 @@ public:
 
 private:
     bool _open(const std::string& path, int flags);
+    bool _openToReadWhole(const std::string& path);
     bool _appendRest(std::string& out) const;
 
     int _descriptor = -1;

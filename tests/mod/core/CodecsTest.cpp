@@ -1,0 +1,181 @@
+#include <zlib.h>
+
+#include "tests/mod/core/CoreTesting.h"
+
+namespace {
+
+struct Sample {
+    const char* file;
+    int codecId;
+    /// The colours of the four quarters, one after another.
+    Bytes quarters;
+    int tolerance = 0;
+};
+
+const Bytes kColours = {200, 40, 40, 40, 200, 40, 40, 40, 200, 240, 240, 240};
+const Bytes kHoled = {200, 40, 40, 255, 40, 200, 40, 255, 40, 40, 200, 255, 0, 0, 0, 0};
+const Bytes kGreys = {85, 170, 255, 0};
+const Bytes kHoledGreys = {85, 85, 85, 255, 170, 170, 170, 255, 255, 255, 255, 255, 0, 0, 0, 0};
+
+const Sample kSamples[] = {
+    {"rgb.png", 1, kColours},
+    {"interlaced.png", 1, kColours},
+    {"palette.png", 1, kColours},
+    {"rgba.png", 1, kHoled},
+    {"palette-transparent.png", 1, kHoled},
+    {"grey-2-bit.png", 1, kGreys},
+    {"grey-transparent.png", 1, kHoledGreys},
+    {"grey-alpha.png", 1, kHoledGreys},
+    {"rgb.jpg", 2, kColours, 3},
+    {"progressive.jpg", 2, kColours, 3},
+    {"grey.jpg", 2, kGreys, 3},
+    {"rgba.webp", 3, kHoled},
+    {"lossy.webp", 3, kColours, 6},
+};
+
+int load(FImage& image, const Bytes& file) {
+    return image.load(file.data(), std::ssize(file));
+}
+
+Bytes saved(const FImage& image, const FImage::Packer& codec) {
+    FHeap<unsigned char> file;
+    file.add(0xee);
+    const bool isSaved = image.save(file, codec);
+    EXPECT_EQ(isSaved, !file.isEmpty());
+    return itemsOf(file);
+}
+
+/// The least that libpng takes for an RGB profile: a header, no tags, and filling.
+Bytes colourProfile() {
+    Bytes profile = noise(256);
+    std::fill_n(profile.begin(), 132, 0);
+    profile[2] = 1;
+    std::memcpy(&profile[12], "mntrRGB XYZ ", 12);
+    std::memcpy(&profile[36], "acsp", 4);
+    std::memcpy(&profile[68], "\0\0\xf6\xd6\0\1\0\0\0\0\xd3\x2d", 12);  // The D50 white point.
+    return profile;
+}
+
+TEST(Codecs, ReadWhatOtherProgramsWrite) {
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.file);
+        FImage image;
+        ASSERT_EQ(image.load(FIXTURES_DIR + std::string(sample.file)), sample.codecId);
+        ASSERT_EQ(vec3_t<int>(image.width, image.height, image.channels),
+                  vec3_t<int>(16, 16, sample.quarters.size() / 4));
+        auto expected = sample.quarters.begin();
+        for (const vec2_t<int> at : {vec2_t{3, 3}, {12, 3}, {3, 12}, {12, 12}}) {
+            for (int c = 0; c < image.channels; ++c) {
+                EXPECT_NEAR(image.pixelAt(at.x, at.y)[c], *expected++, sample.tolerance);
+            }
+        }
+    }
+}
+
+TEST(Codecs, RefuseWhatTheyCannotRead) {
+    FImage image;
+    EXPECT_EQ(load(image, fixture("deep.png")), 0);
+    EXPECT_EQ(load(image, fixture("text.gz")), 0);
+    EXPECT_EQ(image.load(FIXTURES_DIR "missing.png"), 0);
+    EXPECT_FALSE(image.load(FIXTURES_DIR "rgb.png", FImage::JPEG()));
+    EXPECT_FALSE(image.load(FIXTURES_DIR "rgb.jpg", FImage::PNG()));
+}
+
+TEST(Codecs, RefuseEveryCutFileAndSurviveCorruptOnes) {
+    for (const Sample& sample : kSamples) {
+        const Bytes file = fixture(sample.file);
+        FImage image;
+        for (size_t at = 0; at < file.size(); ++at) {
+            EXPECT_EQ(load(image, Bytes(file.begin(), file.begin() + at)), 0) << sample.file << " cut at " << at;
+            Bytes corrupt = file;
+            corrupt[at] ^= 0x15;
+            load(image, corrupt);
+            EXPECT_EQ(image.pixels.count, image.stride() * image.height) << sample.file << " changed at " << at;
+        }
+    }
+}
+
+TEST(Codecs, AllocateNothingForAnAbsurdHeader) {
+    constexpr int kHeaderChunk = 12;
+    constexpr int kHeaderChunkSize = 17;
+    Bytes png = fixture("rgb.png");
+    png[18] = png[22] = 0x50;  // 20,496 pixels each way.
+    const uLong checksum = crc32(0, &png[kHeaderChunk], kHeaderChunkSize);
+    for (int i = 0; i < 4; ++i) png[kHeaderChunk + kHeaderChunkSize + i] = checksum >> (24 - 8 * i);
+
+    Bytes jpeg = fixture("progressive.jpg");
+    const auto frame = std::ranges::search(jpeg, Bytes{0xff, 0xc2}).begin();
+    frame[5] = frame[7] = 0xf0;  // 61,456 pixels each way.
+
+    for (const Bytes& file : {png, jpeg}) {
+        FImage image;
+        EXPECT_EQ(load(image, file), 0);
+        EXPECT_EQ(image.pixels.capacity, 0);
+    }
+}
+
+TEST(Codecs, LosslessFormatsKeepEveryValue) {
+    FImage loaded;
+    for (const int channels : {1, 3, 4}) {
+        const FImage image = imageOf(7, 5, channels, noise(35 * channels));
+        ASSERT_EQ(load(loaded, saved(image, FImage::PNG())), 1);
+        EXPECT_EQ(itemsOf(loaded.pixels), itemsOf(image.pixels));
+    }
+    ASSERT_EQ(load(loaded, saved(imageOf(1, 1, 2, {9, 77}), FImage::PNG())), 1);
+    EXPECT_EQ(itemsOf(loaded.pixels), (Bytes{9, 9, 9, 77}));
+
+    for (const int channels : {3, 4}) {
+        const FImage image = imageOf(3, 2, channels, noise(6 * channels));
+        ASSERT_EQ(load(loaded, saved(image, FImage::WEBP())), 3);
+        EXPECT_EQ(itemsOf(loaded.pixels), itemsOf(image.pixels));
+    }
+}
+
+TEST(Codecs, LossyFormatsFollowTheirQuality) {
+    for (const int channels : {1, 3, 4}) {
+        const FImage flat = imageOf(9, 9, channels, Bytes(81 * channels, 100));
+        FImage loaded;
+        ASSERT_EQ(load(loaded, saved(flat, FImage::JPEG(500))), 2);
+        EXPECT_EQ(itemsOf(loaded.pixels), itemsOf(flat.pixels));
+    }
+    const FImage image = imageOf(200, 200, 3, noise(120000));
+    const Bytes fine = saved(image, FImage::JPEG(95));
+    FImage loaded;
+    EXPECT_EQ(load(loaded, fine), 2);
+    EXPECT_LT(saved(image, FImage::JPEG(20)).size(), fine.size());
+    EXPECT_LT(saved(image, FImage::WEBP(false, 20)).size(), saved(image, FImage::WEBP(false, 95)).size());
+}
+
+TEST(Codecs, KeepTheColourProfile) {
+    const Bytes profile = colourProfile();
+    FImage image = imageOf(1, 1, 3, {1, 2, 3});
+    image.iccName = "studio";
+    image.iccData.add_array(profile.data(), std::ssize(profile));
+
+    const std::pair<Bytes, std::string> cases[] = {{saved(image, FImage::PNG()), "studio"},
+                                                   {saved(image, FImage::JPEG()), "-"},
+                                                   {fixture("rgb.png"), ""},
+                                                   {fixture("rgb.jpg"), ""}};
+    for (const auto& [file, name] : cases) {
+        FImage loaded = image;
+        ASSERT_NE(load(loaded, file), 0);
+        EXPECT_EQ(loaded.iccName, name);
+        EXPECT_EQ(itemsOf(loaded.iccData), name.empty() ? Bytes() : profile);
+    }
+}
+
+TEST(Codecs, AFailedSaveLeavesNoOutput) {
+    const FImage twoChannels = imageOf(1, 1, 2, {1, 2});
+    EXPECT_TRUE(saved(twoChannels, FImage::JPEG()).empty());
+    EXPECT_TRUE(saved(twoChannels, FImage::WEBP()).empty());
+    EXPECT_TRUE(saved(FImage(), FImage::PNG()).empty());
+    EXPECT_FALSE(twoChannels.save("/dev/full", FImage::PNG()));
+
+    FImage oversizedProfile = imageOf(1, 1, 3, {1, 2, 3});
+    oversizedProfile.iccData.reserve(70000);
+    oversizedProfile.iccData.fill(1);
+    EXPECT_TRUE(saved(oversizedProfile, FImage::JPEG()).empty());
+    EXPECT_TRUE(saved(oversizedProfile, FImage::PNG()).empty());
+}
+
+}  // namespace
