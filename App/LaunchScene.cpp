@@ -1,0 +1,127 @@
+#include "App/LaunchScene.h"
+
+#include <memory>
+#include <utility>
+
+#include "App/services/AppEvent.h"
+#include "App/services/AppUtils.h"
+#include "App/services/IconTextureManager.h"
+#include "mod/FEPlayer/FEPlayer.h"
+#include "mod/FEPlayer/FJson.h"
+#include "mod/FEPlayer/assets/FEPlayerAsset.h"
+#include "mod/core/FAssert.h"
+#include "mod/engine/AssetFiles.h"
+#include "mod/engine/Director.h"
+#include "mod/ftarvo/FScene.h"
+#include "mod/ftarvocore/FTarvo.h"
+#include "mod/sql/DateTime.h"
+
+namespace {
+
+constexpr char assertionSource[] = "App/LaunchScene";
+enum AssertionLine { AssetNotCreated = 50, CatalogueNotJson = 53, TextureNotRecreatable = 207 };
+
+constexpr int rendererRecreatedPriority = 2;
+constexpr int sceneReplacedPriority = 1;
+
+void logStep(const char* state) {
+    AppEvent("app_state").sparam("state", state).log();
+}
+
+void createAssets() {
+    const std::string folder = "fassets/";
+    FEPlayer::shared.baseFolder = folder;
+
+    FHeap<uint8_t> bytes;
+    Json::Value catalogue;
+    if (!engine::readAssetFile(folder + "description", bytes) || !FJson::parse(bytes.span(), catalogue)) {
+        return FAssert::handleAssert("", assertionSource, CatalogueNotJson);
+    }
+    for (const Json::Value& entry : FJson::elements(catalogue, "assets")) {
+        const auto text = [&entry](const char* key) { return FJson::get<std::string>(entry, key); };
+        if (!FEPlayerAsset::FactoryManager::shared.createAsset(text("guid"), text("name"), text("classtype"),
+                                                               FJson::member(entry, "meta"))) {
+            FAssert::handleAssert("asset", assertionSource, AssetNotCreated);
+        }
+    }
+}
+
+void registerComponents() {
+    FTarvo::registerDefaultComponents();
+}
+
+FScene* createConsentScene() {
+    FScene* scene = FScene::create();
+    scene->windowsManager.open(engine::create<engine::Node>()->fRequireComponent<FWindow>(), false);
+    return scene;
+}
+
+/// Drops everything that lived in the lost GL context, and commits the game that was going on in it.
+void cleanUpAfterLostRenderer() {
+    AppUtils::shared->reInitialize();
+    AppUtils::shared->icons->clear(true, true);
+    FEPlayer::shared.unloadAllAssets();
+
+    engine::TextureCache& cache = engine::Director::shared().textureCache();
+    cache.removeUnused();
+    for (const auto& [key, texture] : cache.textures()) {
+        if (!texture->feIsRecreatable) {
+            FAssert::handleAssert("it.second->feIsRecreatable", assertionSource, TextureNotRecreatable);
+        }
+    }
+}
+
+void onRendererRecreated(engine::Event&) {
+    AppEvent("app_recreated").log();
+    engine::Director::shared().replaceScene(createConsentScene());
+
+    // The old scene holds its textures until the switch, so the cleaning has to wait for it.
+    engine::EventDispatcher& events = engine::Director::shared().eventDispatcher();
+    const auto self = std::make_shared<engine::EventDispatcher::ListenerId>();
+    *self = events.addListener(engine::kEventSceneReplaced, sceneReplacedPriority, [&events, self](engine::Event&) {
+        cleanUpAfterLostRenderer();
+        events.removeListener(*self);
+    });
+}
+
+}  // namespace
+
+bool LaunchScene::init() {
+    if (!Scene::init()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void LaunchScene::update(float dt) {
+    Scene::update(dt);
+    if (std::exchange(_initialized, true)) return;
+    _initializeApplication();
+    engine::Director::shared().replaceScene(_createFirstScene());
+}
+
+void LaunchScene::_initializeApplication() {
+    AppUtils& hub = *AppUtils::shared;
+
+    logStep("launch.110");
+    createAssets();
+
+    logStep("launch.120");
+    hub.initialize();
+
+    logStep("launch.130");
+    registerComponents();
+    engine::Director::shared().eventDispatcher().addListener(engine::kEventRendererRecreated, rendererRecreatedPriority,
+                                                             onRendererRecreated);
+
+    logStep("launch.140");
+    AppUtils::onAppForeground();
+    hub.backgroundStamp = SQL::DateTime::now();
+    hub.startupGate.setDone();
+    logStep("launch.150");
+}
+
+FScene* LaunchScene::_createFirstScene() {
+    FScene* scene = createConsentScene();
+    logStep("launch.60");
+    return scene;
+}

@@ -1,0 +1,36 @@
+#include "App/services/AppSettings.h"
+
+#include "mod/sql/Query.h"
+
+AppSettings AppSettings::shared;
+
+void AppSettings::initialize(SQL::DataBase& database) {
+    shared._database = &database;
+    SQL::Query()
+        .addkeyword("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)")
+        .execute(database);
+}
+
+void AppSettings::set(const std::string& key, const char* value) {
+    set(key, std::string(value ? value : ""));
+}
+
+template <typename T>
+bool AppSettings::_read(const std::string& key, T& value) const {
+    SQL::Query query;
+    query.Select().Buff("value", &value).From("settings").Where().Eq(SQL::Field("key"), &key);
+    return _database && query.fetchFirst(*_database);
+}
+
+template <typename T>
+void AppSettings::_write(const std::string& key, const T& value) {
+    if (!_database) return;
+    SQL::Query().InsertOrReplace("settings").Bind("key", &key).Bind("value", &value).Values().execute(*_database);
+}
+
+template bool AppSettings::_read(const std::string&, int64_t&) const;
+template bool AppSettings::_read(const std::string&, double&) const;
+template bool AppSettings::_read(const std::string&, std::string&) const;
+template void AppSettings::_write(const std::string&, const int64_t&);
+template void AppSettings::_write(const std::string&, const double&);
+template void AppSettings::_write(const std::string&, const std::string&);

@@ -1,0 +1,146 @@
+// The hub's life cycle. Its other concerns are in the AppUtils*.cpp files beside this one.
+
+#include "App/services/AppUtils.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "App/services/ABTest.h"
+#include "App/services/AppDataBase.h"
+#include "App/services/AppEvent.h"
+#include "App/services/AppSettings.h"
+#include "App/services/BuildSettings.h"
+#include "App/services/DoubleJsonRoot.h"
+#include "App/services/DownloadManager.h"
+#include "App/services/GameActiveSave.h"
+#include "App/services/GameActiveSaveAnimation.h"
+#include "App/services/IconTextureManager.h"
+#include "App/services/SettingKeys.h"
+#include "App/services/SysHelper.h"
+#include "mod/engine/Director.h"
+#include "mod/engine/GlContext.h"
+#include "mod/ftarvo/FScene.h"
+#include "mod/ftarvo/FWindow.h"
+
+namespace {
+
+constexpr int databaseNotOpenedReport = 110;
+constexpr int smallTextureSide = 1024;
+constexpr int largeTextureSide = 2048;
+
+char randomIdCharacter() {
+    static constexpr std::pair<char, uint32_t> classes[]{{'a', 26}, {'A', 26}, {'0', 10}};
+    const auto [first, size] = classes[arc4random_uniform(std::size(classes))];
+    return static_cast<char>(first + arc4random_uniform(size));
+}
+
+/// Lets the server tell our ids from made-up ones, so the rule must never change.
+char checkCharacterFor(char character) {
+    return static_cast<char>('a' + (character * 7 + 3) % 26);
+}
+
+std::string makeDeviceId() {
+    constexpr size_t length = 12;
+    constexpr size_t checkPosition = 5;
+    std::string id(length, '\0');
+    std::generate(id.begin(), id.end(), randomIdCharacter);
+    id[checkPosition] = checkCharacterFor(id[checkPosition - 1]);
+    return id;
+}
+
+std::string loadOrMakeDeviceId() {
+    constexpr char key[] = "gdid";
+    std::string id = AppSettings::get<std::string>(key);
+    if (id.empty()) {
+        id = makeDeviceId();
+        AppSettings::set(key, id);
+    }
+    return id;
+}
+
+}  // namespace
+
+AppUtils* AppUtils::shared = new AppUtils;
+
+AppUtils::AppUtils()
+    : memoryDownloads(std::make_unique<DownloadManager>()),
+      fileDownloads(std::make_unique<DownloadManager>()),
+      icons(std::make_unique<IconTextureManager>()),
+      recommendations(std::make_unique<DoubleJsonRoot>()) {}
+
+AppUtils::~AppUtils() = default;
+
+void AppUtils::initialize() {
+    SysHelper::initialize();
+    _openDatabase();
+    deviceId = loadOrMakeDeviceId();
+    tagsDB.load();
+
+    memoryDownloads->keepInMemory = true;
+    fileDownloads->storeAsFile = true;
+    apiBaseUrl = contentBaseUrl = BuildSettings::contentServer;
+    maxTextureSide = engine::GlContext::maxTextureSize() >= largeTextureSide ? largeTextureSide : smallTextureSide;
+
+    oldAlphaAnimation = AppSettings::get<bool>(SettingKeys::isOldAlphaSelectedAnimation);
+    picturesLastViewOrder = AppSettings::get<int64_t>(SettingKeys::picturesLastViewOrder);
+    noPictureCompleted = !AppSettings::get<bool>(SettingKeys::isSomePictureCompleted);
+
+    GameActiveSave::shared.initialize();
+    GameActiveSaveAnimation::shared.initialize();
+    reInitialize();
+
+    SysHelper::setUserId(deviceId);
+    _registerABTests();
+}
+
+void AppUtils::reInitialize() {
+    commitUnfinishedGame();
+}
+
+bool AppUtils::commitUnfinishedGame() {
+    const auto pid = AppSettings::get<int64_t>(SettingKeys::activeSavePid);
+    if (pid == 0) return true;
+
+    // A save that is damaged beyond use fails too, but leaves nothing to try again.
+    GameActiveSave::shared.commitActive(pid);
+    GameActiveSaveAnimation::shared.commitActive(pid);
+    if (GameActiveSave::shared.hasPendingSave() || GameActiveSaveAnimation::shared.hasPendingSave()) return false;
+
+    AppSettings::set(SettingKeys::activeSavePid, 0);
+    return true;
+}
+
+std::vector<AppUtils::IApplicationListener*> AppUtils::applicationListeners() {
+    std::vector<IApplicationListener*> listeners;
+    auto* scene = dynamic_cast<FScene*>(engine::Director::shared().runningScene());
+    if (!scene) return listeners;
+    for (FWindow* window : scene->windowsManager.windows()) {
+        if (auto* listener = dynamic_cast<IApplicationListener*>(window)) listeners.push_back(listener);
+    }
+    return listeners;
+}
+
+void AppUtils::memoryWarning() {
+    for (IApplicationListener* listener : applicationListeners()) listener->applicationMemoryWarning();
+    shared->icons->clear(true, false);
+    engine::Director::shared().textureCache().removeUnused();
+}
+
+void AppUtils::internalError(const std::string& source, int64_t code) {
+    AppEvent("internal_error").sparam("source", source).iparam("code", code).log();
+}
+
+void AppUtils::_openDatabase() {
+    if (!database.connect(documentsDirectory + "db.sqlite")) {
+        internalError("void AppUtils::initialize()", databaseNotOpenedReport);
+    }
+    AppDataBase::prepare(database, SysHelper::getAppVersion());
+}
+
+void AppUtils::_registerABTests() {
+    ABTest::get(ABTest::rewardedHelp).addRule(0, "on").addRule(100, "off");
+    ABTest::get(ABTest::contentLevel)
+        .addRule(100, "default")
+        .addRule(0, "easy")
+        .setUpdateListener([this](const std::string& value) { contentLevelEasy = value == "easy"; });
+}
