@@ -10,7 +10,7 @@ function(rubitint_require)
     endforeach()
 endfunction()
 
-rubitint_require(sqlite3 jsoncpp libmd zlib liblzma libpng libjpeg libwebp freetype2 glesv2 libcurl)
+rubitint_require(sqlite3 jsoncpp libmd zlib liblzma libpng libjpeg libwebp freetype2 glesv2 libcurl tinygltf)
 
 # javac, jni.h and libjvm must come from one JDK, and a machine may hold several: follow the compiler to its home.
 file(GLOB debian_jdks /usr/lib/jvm/java-17-openjdk-*/bin)

@@ -1,0 +1,96 @@
+#include "mod/ftarvo/font/TextLayout.h"
+
+#include "mod/core/FAssert.h"
+
+namespace {
+
+constexpr char32_t kSpace = U' ';
+constexpr std::u32string_view kLineBreaks = U"\n\r\x85\u2028\u2029";
+
+float rightEdge(const TextLayout::char_t& character) {
+    return character.x + static_cast<float>(character.glyph->advance);
+}
+
+}  // namespace
+
+TextLayout::TextLayout(FFont& font, std::u32string_view text, const Style& style) : _font(font), _style(style) {
+    _characters.reserve(text.size());
+    for (const char32_t codePoint : text) {
+        if (kLineBreaks.find(codePoint) == std::u32string_view::npos) {
+            _add(codePoint);
+        } else {
+            _finishLine(_characters.size(), _pen.x);
+        }
+    }
+    _finishLine(_characters.size(), _pen.x);
+    std::erase_if(_characters, [](const char_t& character) { return character.skip; });
+}
+
+void TextLayout::_add(char32_t codePoint) {
+    const FFont::glyph_t* glyph = _font.getGlyph(codePoint, _style.pixelSize);
+    if (!glyph) return FAssert::report();
+    _noteWordBoundary(codePoint);
+
+    const auto advance = static_cast<float>(glyph->advance);
+    float gap = 0;
+    if (_previous) {
+        gap = static_cast<float>(_font.getKerning(*_previous, codePoint, _style.pixelSize)) + _style.horizontalSpacing;
+    }
+    const bool overflows = _style.wrapWidth > 0 && _pen.x + gap + advance > _style.wrapWidth;
+    if (overflows && _breakPoint && _wordStart) _wrapWord(gap);
+
+    _pen.x += gap;
+    _characters.push_back({_pen.x, _pen.y, glyph, glyph->empty});
+    _pen.x += advance;
+    _previous = codePoint;
+}
+
+void TextLayout::_noteWordBoundary(char32_t codePoint) {
+    const bool followsWord = _previous && _previous != kSpace;
+    if (codePoint == kSpace && followsWord) {
+        _breakPoint = _characters.size();
+        _wordStart.reset();
+    } else if (codePoint != kSpace && !followsWord) {
+        _wordStart = _characters.size();
+    }
+}
+
+void TextLayout::_wrapWord(float gap) {
+    const size_t breakPoint = *_breakPoint;
+    const size_t wordStart = *_wordStart;
+    const float penX = _pen.x;
+    // When the character that overflows begins the word, it is not in the list yet.
+    const float wordX = wordStart < _characters.size() ? _characters[wordStart].x : penX + gap;
+
+    _finishLine(breakPoint, rightEdge(_characters[breakPoint - 1]));
+    for (size_t i = breakPoint; i < wordStart; ++i) _characters[i].skip = true;
+    for (size_t i = wordStart; i < _characters.size(); ++i) {
+        _characters[i].x -= wordX;
+        _characters[i].y = _pen.y;
+    }
+    _pen.x = penX - wordX;
+    _lineStart = wordStart;
+}
+
+void TextLayout::_finishLine(size_t end, float width) {
+    const float height = _heightOfLine(end);
+    for (size_t i = _lineStart; i < end; ++i) {
+        _size.x = std::max(_size.x, rightEdge(_characters[i]));
+        _characters[i].x -= width * _style.alignment;
+        _characters[i].y -= height;
+    }
+    _size.y += height;
+    _pen = {0, _pen.y - height};
+    _lineStart = end;
+    _previous.reset();
+    _breakPoint.reset();
+    _wordStart.reset();
+}
+
+float TextLayout::_heightOfLine(size_t end) const {
+    if (_style.lineHeight > 0) return _style.lineHeight;
+    if (end == _lineStart) return static_cast<float>(_font.getLineHeight(_style.pixelSize));
+    double height = 0;
+    for (size_t i = _lineStart; i < end; ++i) height = std::max(height, _characters[i].glyph->vAdvance);
+    return static_cast<float>(height);
+}
