@@ -6,6 +6,9 @@
 #include "App/services/AppEvent.h"
 #include "App/services/AppUtils.h"
 #include "App/services/IconTextureManager.h"
+#include "App/widgets/MaskedSprite.h"
+#include "App/widgets/Pie.h"
+#include "App/widgets/Switcher.h"
 #include "mod/FEPlayer/FEPlayer.h"
 #include "mod/FEPlayer/FJson.h"
 #include "mod/FEPlayer/assets/FEPlayerAsset.h"
@@ -48,6 +51,9 @@ void createAssets() {
 
 void registerComponents() {
     FTarvo::registerDefaultComponents();
+    FEPlayer::shared.registerPropertiesManager(&MaskedSprite::FEPropertiesManagerObject::shared);
+    FEPlayer::shared.registerPropertiesManager(&Pie::FEPropertiesManagerObject::shared);
+    FEPlayer::shared.registerPropertiesManager(&Switcher::FEPropertiesManagerObject::shared);
 }
 
 FScene* createConsentScene() {
