@@ -11,13 +11,12 @@ DataBase::~DataBase() {
 bool DataBase::connect(const std::string& path) {
     FSync::Stack locked(_lock);
     disconnect();
-    if (sqlite3_open(path.c_str(), &_connection) != SQLITE_OK) {
-        disconnect();
-        return false;
-    }
-    // A file system that cannot hold the log leaves SQLite's slower default journal in place, which is as safe.
-    _run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    return true;
+    // Opening reads nothing, so only the first statement finds out that the file is no database. Where the file
+    // system cannot hold the log, it succeeds and keeps the slower default journal.
+    const bool connected = sqlite3_open(path.c_str(), &_connection) == SQLITE_OK &&
+                           _run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (!connected) disconnect();
+    return connected;
 }
 
 void DataBase::disconnect() {

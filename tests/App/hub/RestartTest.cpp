@@ -1,0 +1,99 @@
+#include "App/services/AppSettings.h"
+#include "App/services/GameActiveSave.h"
+#include "App/services/GameActiveSaveAnimation.h"
+#include "App/services/PictureFiles.h"
+#include "mod/core/FImage.h"
+#include "tests/App/hub/HubFixture.h"
+#include "tests/support/ChildProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Leaves the data of a run that was killed with a quarter of picture 1 painted.
+void crashWhilePainting() {
+    runInChild([] {
+        RunningHub app;
+        runSql(AppUtils::shared->database, "INSERT INTO pictures (spid) VALUES (880)");
+        FImage map;
+        ASSERT_TRUE(map.alloc(2, 2, 1));
+        std::fill_n(map.pixelAt(0, 0), 4, 0);
+        ASSERT_TRUE(GameActiveSave::shared.start(2, 2) && GameActiveSaveAnimation::shared.start(map, 1, false));
+        AppSettings::set("asavepid", 1);
+
+        *map.pixelAt(1, 0) = 255;
+        GameActiveSaveAnimation::shared.blockStart();
+        GameActiveSaveAnimation::shared.blockDrawPixel(1, 0);
+        GameActiveSaveAnimation::shared.blockCommit();
+        ASSERT_TRUE(GameActiveSave::shared.save(map));
+        crash();
+    });
+}
+
+std::string documents() {
+    return HarnessOptions().dataFolder + "/documents/";
+}
+
+std::string storedProgress() {
+    return selectAll(AppUtils::shared->database, "progress FROM pictures").at(0);
+}
+
+TEST(Restart, CommitsTheGameThatACrashInterrupted) {
+    crashWhilePainting();
+    RunningHub app;
+    EXPECT_EQ(storedProgress(), "0.25");
+    EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
+
+    for (const char* name : {"s1", "s1i", "sa1"}) EXPECT_TRUE(fs::exists(documents() + name)) << name;
+    PictureFiles::removeProgress(1);
+    for (const char* name : {"s1", "s1i", "sa1"}) EXPECT_FALSE(fs::exists(documents() + name)) << name;
+}
+
+TEST(Restart, KeepsTheSaveUntilItsPictureCanBeWritten) {
+    crashWhilePainting();
+    writeFile(documents() + "s1/in-the-way", "");
+    RunningHub app;
+    app.expectInternalError("GameActiveSave::commit");
+    EXPECT_EQ(AppSettings::get<int>("asavepid"), 1);
+    EXPECT_FALSE(AppUtils::commitUnfinishedGame());
+
+    fs::remove_all(documents() + "s1");
+    EXPECT_TRUE(AppUtils::commitUnfinishedGame());
+    EXPECT_EQ(storedProgress(), "0.25");
+    EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
+}
+
+TEST(Restart, ReportsAndForgetsASaveThatIsDamaged) {
+    crashWhilePainting();
+    fs::resize_file(documents() + "asave", 25);
+    RunningHub app;
+    app.expectInternalError("GameActiveSave::commitActive");
+    EXPECT_EQ(storedProgress(), "0.0");
+    EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
+}
+
+TEST(Restart, TheDeviceKeepsItsId) {
+    const std::string firstIdFile = scratchFolder() + "/first-id";
+    runInChild([&] {
+        RunningHub app;
+        writeFile(firstIdFile, AppUtils::shared->deviceId);
+        crash();
+    });
+    RunningHub app;
+    EXPECT_THAT(readFile(firstIdFile), testing::MatchesRegex("[a-zA-Z0-9]{12}"));
+    EXPECT_EQ(app.journal().calls("setUserId").at(0)[0].asString(), readFile(firstIdFile));
+}
+
+TEST(Restart, ADatabaseThatCannotBeOpenedIsReportedAndStartUpGoesOn) {
+    for (const bool isFolder : {true, false}) {
+        fs::remove_all(documents());
+        writeFile(documents() + (isFolder ? "db.sqlite/file" : "db.sqlite"), std::string(4096, 'x'));
+        runInChild([] {
+            RunningHub app;
+            app.expectInternalError("void AppUtils::initialize()", 110);
+            EXPECT_EQ(AppUtils::shared->deviceId.size(), 12u);
+        });
+    }
+}
+
+}  // namespace
