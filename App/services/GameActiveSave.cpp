@@ -1,5 +1,6 @@
 #include "App/services/GameActiveSave.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "App/services/AppUtils.h"
@@ -87,7 +88,8 @@ bool GameActiveSave::save(const FImageBuffer<uint8_t>& map) {
 
     using enum TwoSlotFile::WriteResult;
     // A map with more channels is cut to its slot: the rest would run into the other one.
-    switch (_file.write(map.pixels.span().first(static_cast<size_t>(map.width) * map.height))) {
+    const long long slotSize = std::min(map.pixels.count, 1LL * map.width * map.height);
+    switch (_file.write(map.pixels.span().first(slotSize))) {
         case Written: break;
         case SlotAFailed: return fail(kSaveSource, kSlotAFailed);
         case GenerationAFailed: return fail(kSaveSource, kGenerationAFailed);
