@@ -1,14 +1,16 @@
 // What the sanitizers must know to share a process with a Java VM and a GL driver. Their runtimes call these.
 
+// The VM uses these signals for its own ends.
+#define LEAVE_FAULTS_TO_THE_VM "handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
+
 extern "C" {
 
-// The VM uses segmentation faults for its own ends.
 const char* __asan_default_options() {
-    return "handle_segv=0";
+    return LEAVE_FAULTS_TO_THE_VM;
 }
 
 const char* __ubsan_default_options() {
-    return "handle_segv=0:print_stacktrace=1";
+    return LEAVE_FAULTS_TO_THE_VM ":print_stacktrace=1";
 }
 
 const char* __lsan_default_options() {
@@ -30,7 +32,7 @@ const char* __lsan_default_suppressions() {
 }
 
 const char* __tsan_default_options() {
-    return "handle_segv=0:report_signal_unsafe=0:die_after_fork=0";
+    return LEAVE_FAULTS_TO_THE_VM ":report_signal_unsafe=0:die_after_fork=0";
 }
 
 const char* __tsan_default_suppressions() {

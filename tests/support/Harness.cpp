@@ -36,6 +36,8 @@ ActivitySettings settingsFor(const HarnessOptions& options, const std::string& j
     ActivitySettings settings = ActivitySettings::installedIn(RUBITINT_BUILD_DIR);
     settings.machine.classPath.push_back(RUBITINT_TEST_JAR);
     settings.machine.options = {"-Xcheck:jni", "-Djava.awt.headless=true", "-Duser.language=en", "-Duser.country=US"};
+    // Stops the checker from watching the signal handlers, which a test's web server changes.
+    settings.machine.options.push_back("-XX:+AllowUserSignalHandlers");
     settings.machine.print = JniWarnings::print;
     settings.deviceClass = kScriptedDevice;
     settings.documentsFolder = options.dataFolder + "/documents";
@@ -47,18 +49,17 @@ ActivitySettings settingsFor(const HarnessOptions& options, const std::string& j
     return settings;
 }
 
+Activity startActivity(const ActivitySettings& settings) {
+    static bool started = false;
+    if (std::exchange(started, true)) throw HostError("The library starts once in a process: run the tests with CTest");
+    return Activity(settings);
+}
+
 }  // namespace
 
-/// Lives to the end of the process, because the library's exit path still calls Java and GL.
 struct Harness::Platform {
-    static Platform& start(const ActivitySettings& settings, int width, int height) {
-        static Platform* platform = nullptr;
-        if (platform) throw HostError("The library starts once in a process: run the tests through CTest");
-        return *(platform = new Platform(settings, width, height));
-    }
-
     Platform(const ActivitySettings& settings, int width, int height)
-        : activity(settings), surface(activity.surfaceFormat(), width, height) {}
+        : activity(startActivity(settings)), surface(activity.surfaceFormat(), width, height) {}
 
     Activity activity;
     OffscreenSurface surface;
@@ -67,8 +68,8 @@ struct Harness::Platform {
 Harness::Harness(const HarnessOptions& options)
     : _options(options),
       _journal(scratchFolder() + "/journal-" + std::to_string(getpid())),
-      _platform(Platform::start(settingsFor(options, _journal.path()), _toPixels(options.size.width),
-                                _toPixels(options.size.height))) {
+      _platform(std::make_unique<Platform>(settingsFor(options, _journal.path()), _toPixels(options.size.width),
+                                           _toPixels(options.size.height))) {
     activity().describeScreen(options.scale, options.tablet);
     setSafeInsets(options.safeInsets);
     if (options.consented) setConsented(true);
@@ -83,6 +84,7 @@ Harness::Harness(const HarnessOptions& options)
 
 Harness::~Harness() {
     verify();
+    activity().surfaceDestroyed();
     gCurrent = nullptr;
 }
 
@@ -174,7 +176,7 @@ void Harness::verify() {
 
 void Harness::resize(engine::Size size) {
     _options.size = size;
-    _platform.surface.resize(_toPixels(size.width), _toPixels(size.height));
+    _platform->surface.resize(_toPixels(size.width), _toPixels(size.height));
     activity().surfaceResized(_toPixels(size.width), _toPixels(size.height));
 }
 
@@ -197,7 +199,7 @@ void Harness::reportLowMemory() {
 
 void Harness::loseContext() {
     activity().surfaceDestroyed();
-    _platform.surface.replaceContext();
+    _platform->surface.replaceContext();
     _announceSurface();
 }
 
@@ -229,7 +231,7 @@ void Harness::typeTag(const std::string& text) {
 }
 
 Activity& Harness::activity() const {
-    return _platform.activity;
+    return _platform->activity;
 }
 
 void Harness::_announceSurface() {
@@ -256,7 +258,10 @@ void Harness::_glide(const std::vector<Finger>& from, const std::vector<Finger>&
         _touch(TouchAction::Move, fingers);
         step();
     }
-    stepFor(restSeconds);
+    if (restSeconds > 0) {
+        stepFor(restSeconds);
+        _touch(TouchAction::Move, to);
+    }
     _touch(TouchAction::End, to);
     step();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,6 @@ private:
 
     HarnessOptions _options;
     Journal _journal;
-    Platform& _platform;
+    std::unique_ptr<Platform> _platform;
     double _clock = 0;
 };

@@ -45,6 +45,11 @@ OffscreenSurface::OffscreenSurface(const SurfaceFormat& format, int width, int h
     replaceContext();
 }
 
+OffscreenSurface::~OffscreenSurface() {
+    _destroyContext();
+    eglDestroySurface(_display, _surface);
+}
+
 void OffscreenSurface::resize(int width, int height) {
     const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     EGLSurface old = std::exchange(_surface, eglCreatePbufferSurface(_display, _config, size));
@@ -55,10 +60,7 @@ void OffscreenSurface::resize(int width, int height) {
 }
 
 void OffscreenSurface::replaceContext() {
-    if (_context != EGL_NO_CONTEXT) {
-        eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(_display, _context);
-    }
+    if (_context != EGL_NO_CONTEXT) _destroyContext();
     const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     _context = eglCreateContext(_display, _config, EGL_NO_CONTEXT, version);
     require(_context != EGL_NO_CONTEXT, "make a context");
@@ -67,4 +69,9 @@ void OffscreenSurface::replaceContext() {
 
 void OffscreenSurface::_makeCurrent() {
     require(eglMakeCurrent(_display, _surface, _surface, _context), "make the context current");
+}
+
+void OffscreenSurface::_destroyContext() {
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(_display, _context);
 }

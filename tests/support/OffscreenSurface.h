@@ -9,6 +9,9 @@
 class OffscreenSurface {
 public:
     OffscreenSurface(const SurfaceFormat& format, int width, int height);
+    ~OffscreenSurface();
+    OffscreenSurface(const OffscreenSurface&) = delete;
+    OffscreenSurface& operator=(const OffscreenSurface&) = delete;
 
     /// Keeps the context.
     void resize(int width, int height);
@@ -17,6 +20,7 @@ public:
 
 private:
     void _makeCurrent();
+    void _destroyContext();
 
     EGLDisplay _display;
     EGLConfig _config = nullptr;

@@ -1,0 +1,71 @@
+#include "desktop/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "desktop/android/HostError.h"
+
+namespace {
+
+constexpr int kMinSide = 200;
+constexpr int kMaxSide = 4096;
+constexpr float kMinScale = 0.5f;
+constexpr float kMaxScale = 4;
+
+template <class Number>
+std::optional<Number> numberIn(std::string_view text, Number least, Number most) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error == std::errc() && end == text.end() && number >= least && number <= most) return number;
+    return std::nullopt;
+}
+
+WindowSize parseSize(std::string_view text) {
+    const size_t cross = text.find('x');
+    const auto width = numberIn(text.substr(0, cross), kMinSide, kMaxSide);
+    const auto height = cross == text.npos ? std::nullopt : numberIn(text.substr(cross + 1), kMinSide, kMaxSide);
+    if (!width || !height) {
+        throw HostError("--size takes WxH, each from " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide));
+    }
+    return {*width, *height};
+}
+
+float parseScale(std::string_view text) {
+    const auto scale = numberIn(text, kMinScale, kMaxScale);
+    if (!scale) throw HostError("--scale takes a number from 0.5 to 4");
+    return *scale;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, const char* const* argv) {
+    Options options;
+    CLI::App app("Rubi Tint: color pictures by rubbing them.", "rubitint");
+    app.footer(
+        "The left button is a finger. The wheel and the right button scroll and pan, Shift+wheel sideways;\n"
+        "Ctrl+wheel zooms.");
+    app.set_version_flag("--version", "Rubi Tint " RUBITINT_VERSION);
+    app.add_option("--data-dir", options.dataFolder, "Keep everything in DIR (default: the XDG data and cache folders)")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.size = parseSize(text); },
+           "The window in points (default: a phone that fits the screen)")
+        ->type_name("WxH");
+    app.add_option_function<std::string>(
+           "--scale", [&](const std::string& text) { options.scale = parseScale(text); },
+           "Pixels to a point (default: the display's)")
+        ->type_name("F");
+    app.add_flag("--tablet", options.tablet, "Use the tablet layout");
+    app.add_option("--journal", options.journalFile, "Append a JSON line for each call on the Android side")
+        ->type_name("FILE");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& answered) {
+        app.exit(answered);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw HostError(error.what() + std::string(" (see --help)"));
+    }
+    return options;
+}

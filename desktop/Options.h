@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+/// What the player asked for on the command line.
+struct Options {
+    /// Empty for the XDG folders.
+    std::string dataFolder;
+    /// In points.
+    std::optional<WindowSize> size;
+    /// Pixels to a point.
+    std::optional<float> scale;
+    bool tablet = false;
+    /// Empty for none.
+    std::string journalFile;
+};
+
+/// Nothing when the command line asked only for the help or the version, which has then been printed.
+/// Throws HostError for a bad option.
+std::optional<Options> parseOptions(int argc, const char* const* argv);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "desktop/Display.h"
+#include "desktop/android/Activity.h"
+
+struct SDL_Window;
+
+/// The game's window, with a GL context that is current on the thread that made it.
+class Window {
+public:
+    /// Throws HostError when the display cannot give such a window.
+    Window(const Display& display, const Options& options, const SurfaceFormat& format);
+
+    /// Pixels to a point.
+    float scale() const { return _scale; }
+    WindowSize pixelSize() const;
+    /// Pixels to a unit of the window system, in which the pointer is reported.
+    float density() const;
+
+    /// Shows what was drawn.
+    void present();
+
+private:
+    void _resizeFor(const Display& display, const Options& options);
+
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    float _scale = 1;
+};

@@ -1,0 +1,60 @@
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/DataFolders.h"
+#include "desktop/MainLoop.h"
+#include "desktop/android/HostError.h"
+
+namespace {
+
+/// The folder that holds bin/, lib/ and share/.
+std::string installationFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+}
+
+ActivitySettings activitySettings(const Options& options, const DataFolders& folders, const Display& display) {
+    ActivitySettings settings = ActivitySettings::installedIn(installationFolder());
+    for (const std::string& part : {settings.library, settings.machine.classPath.front(), settings.assetFolder}) {
+        if (!std::filesystem::exists(part)) throw HostError("the installation lacks " + part);
+    }
+    if (!options.journalFile.empty() && !std::ofstream(options.journalFile, std::ios::app)) {
+        throw HostError("cannot write to " + options.journalFile + ": " + std::strerror(errno));
+    }
+    settings.documentsFolder = folders.documents();
+    settings.cacheFolder = folders.cache();
+    settings.journalFile = options.journalFile;
+    // Java scales its dialogs by whole numbers only.
+    const long dialogScale = std::lround(options.scale.value_or(display.scale()));
+    settings.machine.options = {"-Dsun.java2d.uiScale=" + std::to_string(dialogScale),
+                                "-Dawt.useSystemAAFontSettings=on"};
+    return settings;
+}
+
+[[noreturn]] void play(const Options& options) {
+    MainLoop::catchQuitSignals();
+    const Display display;
+    const DataFolders folders(options.dataFolder);
+    Activity activity(activitySettings(options, folders, display));
+    Window window(display, options, activity.surfaceFormat());
+
+    activity.describeScreen(window.scale(), options.tablet);
+    activity.reportConsent(true);
+    MainLoop(activity, window).run();
+    // Not a return: the folders must stay locked while the library's exit handler closes its files.
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (const std::optional<Options> options = parseOptions(argc, argv)) play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "rubitint: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
