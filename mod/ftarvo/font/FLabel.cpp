@@ -2,7 +2,7 @@
 
 #include <utf8cpp/utf8.h>
 
-#include <glm/common.hpp>
+#include <cmath>
 #include <glm/mat2x2.hpp>
 
 #include "mod/engine/Director.h"
@@ -44,16 +44,12 @@ std::u32string toUtf32(const std::string& text) {
     return utf8::utf8to32(utf8::replace_invalid(text));
 }
 
-Vec2 nearestPixel(Vec2 point, float pixelsPerPoint) {
-    return glm::floor(point * pixelsPerPoint + 0.5f) / pixelsPerPoint;
-}
-
 /// Moves an upright, unscaled transform onto whole pixels. Any other is in motion or blurred anyway.
 engine::Mat4 alignedToPixels(engine::Mat4 transform) {
     if (glm::mat2(transform) != glm::mat2(1)) return transform;
-    const Vec2 origin = nearestPixel(transform[3], engine::Director::shared().contentScaleFactor());
-    transform[3].x = origin.x;
-    transform[3].y = origin.y;
+    const float scale = engine::Director::shared().contentScaleFactor();
+    transform[3].x = std::round(transform[3].x * scale) / scale;
+    transform[3].y = std::round(transform[3].y * scale) / scale;
     return transform;
 }
 
@@ -187,9 +183,8 @@ void FLabel::_buildQuads(const TextLayout& layout) {
             }
         }
         addCopy(character, {0, 0});
-        const Vec2 pen = origin + Vec2(character.x, character.y);
-        _pixelNudges.push_back(nearestPixel(pen, _font->getScale()) - pen);
     }
+    _pixelNudges = layout.pixelNudges({origin.x, origin.y});
 }
 
 void FLabel::_fitIntoLimitBox() {
@@ -213,7 +208,8 @@ void FLabel::componentDraw(engine::Renderer& renderer, const engine::Mat4& trans
     static std::vector<engine::Vertex> aligned;  // Shared by all labels, to spare an allocation for each in each frame.
     aligned.assign(vertices.begin(), vertices.end());
     for (long long i = 0; i < vertices.count; ++i) {
-        aligned[i].position += engine::Vec3(_pixelNudges[_quads.characterOf(i / kVerticesPerQuad)], 0);
+        const vec2_t<float> nudge = _pixelNudges[_quads.characterOf(i / kVerticesPerQuad)];
+        aligned[i].position += engine::Vec3(nudge.x, nudge.y, 0);
     }
     drawVertices(renderer, aligned, alignedToPixels(transform));
 }

@@ -121,8 +121,8 @@ private:
 
     vec2_t<float> _textSize;
     QuadOrder _quads;
-    /// For each character, the way to the nearest whole pixel of the node's space. Empty for shrunken text.
-    std::vector<engine::Vec2> _pixelNudges;
+    /// For each character, the way to a whole pixel of the node's space. Empty for shrunken text.
+    std::vector<vec2_t<float>> _pixelNudges;
 };
 
 /// "(null)" for no font, and the names registered in FFontCache when the table is built.

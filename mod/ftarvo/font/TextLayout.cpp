@@ -1,5 +1,8 @@
 #include "mod/ftarvo/font/TextLayout.h"
 
+#include <cmath>
+#include <utility>
+
 #include "mod/core/FAssert.h"
 
 namespace {
@@ -9,6 +12,17 @@ constexpr std::u32string_view kLineBreaks = U"\n\r\x85\u2028\u2029";
 
 float rightEdge(const TextLayout::char_t& character) {
     return character.x + static_cast<float>(character.glyph->advance);
+}
+
+/// How many pixels right of its exact place `x` a character is drawn, given the same for the one before it. Rounding
+/// the step rather than the place keeps letters evenly spaced. The error that builds up is paid back where it shows
+/// least: readily by widening a space, later inside a word, and last by narrowing a space.
+float nextDrift(float drift, float x, bool startsWord) {
+    const float least = startsWord ? -0.5f : -1.5f;
+    const float most = startsWord ? 2.0f : 1.5f;
+    drift = std::round(x + drift) - x;
+    if (drift < least) return drift + 1;
+    return drift > most ? drift - 1 : drift;
 }
 
 }  // namespace
@@ -26,10 +40,26 @@ TextLayout::TextLayout(FFont& font, std::u32string_view text, const Style& style
     std::erase_if(_characters, [](const char_t& character) { return character.skip; });
 }
 
+std::vector<vec2_t<float>> TextLayout::pixelNudges(vec2_t<float> origin) const {
+    const float scale = _font.getScale();
+    std::vector<vec2_t<float>> nudges;
+    nudges.reserve(_characters.size());
+    float drift = 0;
+    float baseline = 0;
+    for (const char_t& character : _characters) {
+        const vec2_t<float> exact = (origin + vec2_t<float>{character.x, character.y}) * scale;
+        if (std::exchange(baseline, character.y) != character.y) drift = 0;
+        drift = nextDrift(drift, exact.x, character.startsWord);
+        nudges.push_back(vec2_t<float>{drift, std::round(exact.y) - exact.y} / scale);
+    }
+    return nudges;
+}
+
 void TextLayout::_add(char32_t codePoint) {
     const FFont::glyph_t* glyph = _font.getGlyph(codePoint, _style.pixelSize);
     if (!glyph) return FAssert::report();
     _noteWordBoundary(codePoint);
+    const bool startsWord = _wordStart == _characters.size();
 
     const auto advance = static_cast<float>(glyph->advance);
     float gap = 0;
@@ -40,7 +70,7 @@ void TextLayout::_add(char32_t codePoint) {
     if (overflows && _breakPoint && _wordStart) _wrapWord(gap);
 
     _pen.x += gap;
-    _characters.push_back({_pen.x, _pen.y, glyph, glyph->empty});
+    _characters.push_back({_pen.x, _pen.y, glyph, glyph->empty, startsWord});
     _pen.x += advance;
     _previous = codePoint;
 }

@@ -28,6 +28,7 @@ public:
         float y;
         const FFont::glyph_t* glyph;
         bool skip;
+        bool startsWord;
     };
 
     /// A character that the font cannot give is an assertion and is left out.
@@ -36,6 +37,10 @@ public:
     /// Only those that leave ink.
     const std::vector<char_t>& characters() const { return _characters; }
     vec2_t<float> size() const { return _size; }
+
+    /// For each character, the way to a whole pixel when the block hangs from `origin`: two pixels at most, chosen
+    /// so that the letters of a word stay evenly spaced.
+    std::vector<vec2_t<float>> pixelNudges(vec2_t<float> origin) const;
 
 private:
     void _add(char32_t codePoint);

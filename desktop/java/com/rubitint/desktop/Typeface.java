@@ -16,8 +16,8 @@ import java.util.Map;
 /**
  * One weight of the system font: Roboto, and the desktop's sans-serif for the characters that it lacks.
  *
- * <p>The library draws each glyph from one bitmap, which stays sharp only on whole pixels. So every metric is a whole
- * number of pixels, and outlines are fitted to that grid. Any thread.
+ * <p>The library draws each glyph from one bitmap on whole pixels, so outlines are fitted to that grid. Advances and
+ * line heights are not rounded: a text then measures and wraps the same at every screen scale. Any thread.
  */
 public final class Typeface {
     private static final String ROBOTO_FOLDER = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/";
@@ -59,29 +59,29 @@ public final class Typeface {
         return toPixels(line.getDescent(), size);
     }
 
-    public int lineHeight(float size) {
-        return toPixels(line.getAscent(), size) + descent(size);
+    public float lineHeight(float size) {
+        return scaled(line.getAscent() + line.getDescent(), size);
     }
 
-    public int advance(String character, float size) {
-        return toPixels(widthOf(glyphsOf(character)), size);
+    public float advance(String character, float size) {
+        return scaled(widthOf(glyphsOf(character)), size);
     }
 
     /** What to add to the advance of {@code first} when {@code second} follows. */
-    public int kerning(String first, String second, float size) {
+    public float kerning(String first, String second, float size) {
         char[] pair = (first + second).toCharArray();
         if (font.canDisplayUpTo(pair, 0, pair.length) != -1) {
             return 0;
         }
         GlyphVector kerned = kernedFont.layoutGlyphVector(EXACT, pair, 0, pair.length, Font.LAYOUT_LEFT_TO_RIGHT);
-        return toPixels(widthOf(kerned) - widthOf(font.createGlyphVector(EXACT, pair)), size);
+        return scaled(widthOf(kerned) - widthOf(font.createGlyphVector(EXACT, pair)), size);
     }
 
     /** The character's shape in pixels, with the pen at the origin on the baseline and y pointing down. */
     public Shape outline(String character, float size) {
         GlyphVector glyphs = glyphsOf(character);
         double scale = size / DESIGN_SIZE;
-        // Both neighbours share the advance's rounding error, which keeps the spacing even.
+        // Letters stand whole pixels apart. Both neighbours share the rounding error, which keeps the spacing even.
         double shift = (toPixels(widthOf(glyphs), size) - widthOf(glyphs) * scale) / 2;
 
         Path2D fitted = new Path2D.Double(Path2D.WIND_NON_ZERO);
@@ -93,11 +93,21 @@ public final class Typeface {
                 p[i + 1] = -fitHeight(-p[i + 1], size);
             }
             switch (segment) {
-                case PathIterator.SEG_MOVETO -> fitted.moveTo(p[0], p[1]);
-                case PathIterator.SEG_LINETO -> fitted.lineTo(p[0], p[1]);
-                case PathIterator.SEG_QUADTO -> fitted.quadTo(p[0], p[1], p[2], p[3]);
-                case PathIterator.SEG_CUBICTO -> fitted.curveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
-                default -> fitted.closePath();
+                case PathIterator.SEG_MOVETO:
+                    fitted.moveTo(p[0], p[1]);
+                    break;
+                case PathIterator.SEG_LINETO:
+                    fitted.lineTo(p[0], p[1]);
+                    break;
+                case PathIterator.SEG_QUADTO:
+                    fitted.quadTo(p[0], p[1], p[2], p[3]);
+                    break;
+                case PathIterator.SEG_CUBICTO:
+                    fitted.curveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
+                    break;
+                default:
+                    fitted.closePath();
+                    break;
             }
         }
         return fitted;
@@ -119,22 +129,26 @@ public final class Typeface {
 
     private GlyphVector glyphsOf(String character) {
         return (font.canDisplayUpTo(character) == -1 ? font : fallback).createGlyphVector(EXACT, character);
-            }
+    }
 
-            private static double widthOf(GlyphVector glyphs) {
-                return glyphs.getGlyphPosition(glyphs.getNumGlyphs()).getX();
-            }
+    private static double widthOf(GlyphVector glyphs) {
+        return glyphs.getGlyphPosition(glyphs.getNumGlyphs()).getX();
+    }
 
-            private static int toPixels(double designUnits, float size) {
-                return (int) Math.round(designUnits * size / DESIGN_SIZE);
-            }
+    private static float scaled(double designUnits, float size) {
+        return (float) (designUnits * size / DESIGN_SIZE);
+    }
 
-            private static Font loadRoboto(String fileName, int style) {
-                try {
-                    return Font.createFont(Font.TRUETYPE_FONT, new File(ROBOTO_FOLDER, fileName));
-                } catch (IOException | FontFormatException elsewhere) {
-                    // Asking by name finds it on any system, but opens every installed font first.
-                    return new Font("Roboto", style, 1);
-                }
-            }
+    private static int toPixels(double designUnits, float size) {
+        return Math.round(scaled(designUnits, size));
+    }
+
+    private static Font loadRoboto(String fileName, int style) {
+        try {
+            return Font.createFont(Font.TRUETYPE_FONT, new File(ROBOTO_FOLDER, fileName));
+        } catch (IOException | FontFormatException elsewhere) {
+            // Asking by name finds it on any system, but opens every installed font first.
+            return new Font("Roboto", style, 1);
         }
+    }
+}
