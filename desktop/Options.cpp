@@ -36,6 +36,15 @@ float parseScale(std::string_view text) {
     return *scale;
 }
 
+std::string parseServer(const std::string& text) {
+    constexpr int kLastPort = 65535;
+    const size_t colon = text.rfind(':');
+    if (colon == 0 || colon == text.npos || !numberIn(std::string_view(text).substr(colon + 1), 1, kLastPort)) {
+        throw HostError("--server takes HOST:PORT");
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
@@ -58,6 +67,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     app.add_flag("--tablet", options.tablet, "Use the tablet layout");
     app.add_option("--journal", options.journalFile, "Append a JSON line for each call on the Android side")
         ->type_name("FILE");
+    CLI::Option* content =
+        app.add_option("--content", options.contentFolder, "Play the catalogue and pictures in DIR")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--server", [&](const std::string& text) { options.server = parseServer(text); },
+           "Fetch the catalogue and pictures from this web server")
+        ->type_name("HOST:PORT")
+        ->excludes(content);
 
     try {
         app.parse(argc, argv);

@@ -19,6 +19,9 @@ struct Options {
     bool tablet = false;
     /// Empty for none.
     std::string journalFile;
+    /// A folder to serve, or "HOST:PORT" of a server to use, instead of the game's own pictures. At most one is set.
+    std::string contentFolder;
+    std::string server;
 };
 
 /// Nothing when the command line asked only for the help or the version, which has then been printed.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "desktop/ContentSource.h"
 #include "desktop/DataFolders.h"
 #include "desktop/MainLoop.h"
 #include "desktop/android/HostError.h"
@@ -37,9 +38,11 @@ ActivitySettings activitySettings(const Options& options, const DataFolders& fol
     MainLoop::catchQuitSignals();
     const Display display;
     const DataFolders folders(options.dataFolder);
+    const ContentSource content(options, installationFolder() + "/share/content");
     Activity activity(activitySettings(options, folders, display));
     Window window(display, options, activity.surfaceFormat());
 
+    content.routeRequestsOf(activity);
     activity.describeScreen(window.scale(), options.tablet);
     activity.reportConsent(true);
     MainLoop(activity, window).run();

@@ -9,7 +9,8 @@
 
 std::string readFile(const std::string& path);
 
-/// Makes the file, and the folders above it. A file that already has this content is left untouched.
+/// Makes the file, whole or not at all, and the folders above it. A file that already has this content is left
+/// untouched.
 void writeFile(const std::string& path, std::string_view content);
 
 /// The files at any depth below `folder`, sorted, without hidden ones. None when there is no such folder.

@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
     CLI::App app("Turns the sources of Rubi Tint's content into the files that the game reads.", "rubitint-pack");
     app.require_subcommand(1);
     addAssetsCommand(app);
+    addPictureCommand(app);
+    addCatalogueCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -72,6 +72,12 @@ void Activity::reportLowMemory() {
     _java.call(_appHelper, "onTrimMemory", "()V");
 }
 
+void Activity::routeHost(const std::string& host, const std::string& address) {
+    const JavaMachine::LocalScope scope(_java);
+    _java.call(_engine, "routeHost", "(Ljava/lang/String;Ljava/lang/String;)V", _java.env()->NewStringUTF(host.c_str()),
+               _java.env()->NewStringUTF(address.c_str()));
+}
+
 void Activity::surfaceCreated(int width, int height) {
     if (!_java.call<bool>(_engine, "surfaceCreated", "(II)Z", width, height))
         throw HostError("the game did not launch");

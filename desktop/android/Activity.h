@@ -50,6 +50,8 @@ public:
     void setSafeInsets(float left, float bottom, float right, float top);
     void reportConsent(bool consented);
     void reportLowMemory();
+    /// As a resolver would: the library's web requests for `host` go to `address` ("HOST:PORT") unless it is empty.
+    void routeHost(const std::string& host, const std::string& address);
 
     /// A new GL context is current, on a surface of this many pixels. The first one launches the game.
     void surfaceCreated(int width, int height);

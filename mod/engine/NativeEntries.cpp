@@ -5,6 +5,7 @@
 
 #include "mod/engine/AssetFiles.h"
 #include "mod/engine/Director.h"
+#include "mod/engine/HttpClient.h"
 #include "mod/engine/Java.h"
 #include "mod/engine/Lifecycle.h"
 
@@ -37,6 +38,10 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 
 JNIEXPORT void Java_com_rubitint_engine_Engine_setAssetFolder(JNIEnv* env, jclass, jstring folder) {
     setAssetFolder(java::toUtf8(env, folder));
+}
+
+JNIEXPORT void Java_com_rubitint_engine_Engine_routeHost(JNIEnv* env, jclass, jstring host, jstring address) {
+    HttpClient::route(java::toUtf8(env, host), java::toUtf8(env, address));
 }
 
 JNIEXPORT jintArray Java_com_rubitint_engine_Engine_contextAttributes(JNIEnv* env, jclass) {

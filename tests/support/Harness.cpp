@@ -10,6 +10,7 @@
 
 #include "desktop/android/Activity.h"
 #include "desktop/android/HostError.h"
+#include "desktop/server/ContentServer.h"
 #include "mod/core/FUtils.h"
 #include "mod/engine/Director.h"
 #include "mod/engine/Java.h"
@@ -49,6 +50,12 @@ ActivitySettings settingsFor(const HarnessOptions& options, const std::string& j
     return settings;
 }
 
+std::unique_ptr<ContentServer> startServerFor(const HarnessOptions& options) {
+    if (options.boot != Boot::App || !options.server.empty() || !options.assetFolder.empty()) return nullptr;
+    return std::make_unique<ContentServer>(RUBITINT_BUILD_DIR "/share/content",
+                                           ContentServer::Catalogue::WithDailyPictures);
+}
+
 Activity startActivity(const ActivitySettings& settings) {
     static bool started = false;
     if (std::exchange(started, true)) throw HostError("The library starts once in a process: run the tests with CTest");
@@ -68,8 +75,10 @@ struct Harness::Platform {
 Harness::Harness(const HarnessOptions& options)
     : _options(options),
       _journal(scratchFolder() + "/journal-" + std::to_string(getpid())),
+      _server(startServerFor(options)),
       _platform(std::make_unique<Platform>(settingsFor(options, _journal.path()), _toPixels(options.size.width),
                                            _toPixels(options.size.height))) {
+    activity().routeHost(RUBITINT_CONTENT_HOST, _server ? _server->address() : options.server);
     activity().describeScreen(options.scale, options.tablet);
     setSafeInsets(options.safeInsets);
     if (options.consented) setConsented(true);

@@ -11,6 +11,7 @@
 #include "tests/support/Screenshot.h"
 
 class Activity;
+class ContentServer;
 enum class TouchAction;
 namespace engine {
 class Node;
@@ -38,6 +39,9 @@ struct HarnessOptions {
     std::string dataFolder = scratchFolder() + "/data";
     /// Empty for the game's own assets.
     std::string assetFolder{};
+    /// "HOST:PORT" of the content server, which must be made before the harness. Empty for the game's own pictures,
+    /// served on loopback.
+    std::string server{};
 };
 
 /// Stands where Android would: the real library, loaded by a real Java VM that checks every JNI call, drawing into
@@ -146,6 +150,7 @@ private:
 
     HarnessOptions _options;
     Journal _journal;
+    std::unique_ptr<ContentServer> _server;
     std::unique_ptr<Platform> _platform;
     double _clock = 0;
 };

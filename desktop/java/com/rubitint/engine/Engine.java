@@ -10,6 +10,9 @@ public final class Engine {
     /** Names the folder of the read-only assets, before the first surface. */
     public static native void setAssetFolder(String folder);
 
+    /** Sends the web requests for a host name to "HOST:PORT" instead, as plain HTTP. An empty address undoes it. */
+    public static native void routeHost(String host, String address);
+
     /** The bits wanted of the surface: red, green, blue, alpha, depth, stencil, and then the number of samples. */
     public static native int[] contextAttributes();
 

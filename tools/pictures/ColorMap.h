@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/pictures/Palette.h"
+
+/// Which palette colour the player rubs where. Every colour is used, and no area is too small to be found.
+struct ColorMap {
+    /// One index into `colors` a pixel.
+    FImage plane;
+    std::vector<Rgb> colors;
+
+    /// Maps an RGB picture at a lower resolution: `longSide` pixels along its long side.
+    static ColorMap of(const FImage& picture, const Palette& palette, int longSide);
+};

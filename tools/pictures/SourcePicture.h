@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "mod/core/FImage.h"
+
+/// The long side of the largest picture that the game asks for, and of every source once it is loaded.
+inline constexpr int kFullSide = 2048;
+
+/// An SVG, PNG or JPEG file as RGB over white, kFullSide on its long side. Throws PackError.
+FImage loadSourcePicture(const std::string& path);
+
+/// The picture in the same proportions with another long side.
+FImage scaledTo(const FImage& picture, int longSide);
