@@ -27,6 +27,7 @@ const char* __lsan_default_suppressions() {
            "leak:libawt\n"
            "leak:libfontmanager.so\n"
            "leak:libfontconfig.so\n"
+           "leak:libharfbuzz.so\n"
            "leak:_dri.so\n"
            "leak:libEGL_mesa.so\n";
 }
