@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 
 #include "desktop/android/HostError.h"
@@ -25,8 +26,14 @@ SDL_Window* createHiddenWindow(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.samples);
-    return SDL_CreateWindow("Rubi Tint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPhone.width, kPhone.height,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    // In a UTF-8 locale SDL gives the title an encoding that X11's own tools cannot read.
+    const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    SDL_Window* window =
+        SDL_CreateWindow("Rubi Tint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPhone.width, kPhone.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    std::setlocale(LC_CTYPE, locale.c_str());
+    return window;
 }
 
 WindowSize scaled(WindowSize size, float factor) {

@@ -25,10 +25,10 @@ import javax.swing.plaf.basic.BasicScrollBarUI;
 
 /** Makes the desktop's dialogs look like the game's own popups. Swing's thread only. */
 final class DialogStyle {
-    static final Color ACCENT = new Color(0xE0245E);
-    static final Color ACCENT_TINT = new Color(0xFCE4EC);
-    static final Color TEXT = new Color(0x2B2233);
-    static final Color MUTED = new Color(0xD5D0DA);
+    static final Color ACCENT = new Color(0x5856D6);
+    static final Color ACCENT_TINT = new Color(0xEFEFFB);
+    static final Color TEXT = new Color(0x26253D);
+    static final Color MUTED = new Color(0xDCDBF6);
     static final Font TEXT_FONT = new Font("Roboto", Font.PLAIN, 16);
     static final int GAP = 12;
     static final Border ROW_PADDING = BorderFactory.createEmptyBorder(6, 8, 6, 8);

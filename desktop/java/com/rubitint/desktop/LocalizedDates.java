@@ -11,15 +11,16 @@ import java.util.Locale;
 
 /** Dates in the player's language. Months and days count from 1; a date that does not exist is an empty text. */
 public final class LocalizedDates {
-    /** The year in a date pattern, with the punctuation or the word that ties it to the rest. */
-    private static final String LEADING_YEAR = "^y+[^Md]*";
-    private static final String TRAILING_YEAR = "(?<=[Md])[^Md]*y+[^Md]*$";
+    /** In a date pattern, whatever stands between two fields: punctuation, words in quotes, the era. */
+    private static final String FILLER = "(?:'[^']*'|G|[^'A-Za-z])*";
+    /** The year at either end of a pattern, with what ties it to the rest. */
+    private static final String YEAR = "^" + FILLER + "y+" + FILLER + "|(?<=[Md])" + FILLER + "y+" + FILLER + "$";
 
     private LocalizedDates() {}
 
     /** Such as "Dec 26". */
     public static String shortDay(int year, int month, int day) {
-        String pattern = pattern(FormatStyle.LONG).replaceAll(LEADING_YEAR, "").replaceAll(TRAILING_YEAR, "");
+        String pattern = pattern(FormatStyle.LONG).replaceFirst(YEAR, "");
         return format(pattern.replace("MMMM", "MMM"), year, month, day);
     }
 
