@@ -29,13 +29,13 @@ protected:
 
 }  // namespace
 
-TEST_F(SystemFont, HasRobotosMetricsInWholePixels) {
+TEST_F(SystemFont, HasRobotosMetricsAndAFallback) {
     // Roboto, in 2048ths of the size: "H" is 1461 wide, a space 508, and a line 1900 + 500 high.
-    EXPECT_EQ(regular->getGlyph('H', 100)->advance, 71);
-    EXPECT_EQ(regular->getGlyph(' ', 100)->advance, 25);
+    EXPECT_NEAR(regular->getGlyph('H', 100)->advance, 71.3, 0.1);
+    EXPECT_NEAR(regular->getGlyph(' ', 100)->advance, 24.8, 0.1);
     EXPECT_TRUE(regular->getGlyph(' ', 100)->empty);
-    EXPECT_EQ(regular->getLineHeight(100), 117);
-    EXPECT_EQ(regular->getGlyph('H', 100)->vAdvance, 117);
+    EXPECT_NEAR(regular->getLineHeight(100), 117.2, 0.1);
+    EXPECT_NEAR(regular->getGlyph('H', 100)->vAdvance, 117.2, 0.1);
 
     EXPECT_LT(regular->getKerning('A', 'V', 100), -2);
     EXPECT_EQ(regular->getKerning('H', 'H', 100), 0);
