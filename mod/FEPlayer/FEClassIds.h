@@ -27,7 +27,7 @@ inline constexpr auto feClassIds = std::to_array<FEClassId>({
     {"1111-0000-FVertexDrawNode", true, ""},
     {"1111-0000-FLabel", true, "1111-0000-FVertexDrawNode"},
     {"1111-0000-FWindow", true, ""},
-    {"1111-0000-FTiledSprite", true, "1111-0000-FVertexDrawNode"},
+    {"1111-0000-FTiledSprite", true, ""},
     {"1111-0000-FAnimator", true, ""},
     {"1111-0000-FTakeScreenshot", true, ""},
     {FEClassId::plainNode, false, ""},

@@ -45,9 +45,7 @@ FEPlayerAssetPrefab* prefabOf(const engine::Node* root) {
 }  // namespace
 
 bool FEPlayerAssetPrefab::playerAssetLoad() {
-    const FHeap<unsigned char> file = readData();
-    const std::string_view text(reinterpret_cast<const char*>(file.items), file.count);
-    if (!FJson::parse(text, _document)) FAssert::report();
+    if (!FJson::parse(readData().span(), _document)) FAssert::report();
 
     _pathsByName.clear();
     Path path;
