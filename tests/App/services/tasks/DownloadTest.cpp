@@ -82,13 +82,14 @@ TEST_F(DownloadThreads, EveryFailureIsLoggedAndLeavesNoFile) {
 }
 
 TEST(ExitThreads, IsCleanWithDownloadsAndIconsInFlight) {
+    // Never started: the system accepts its connections, and nobody answers them.
+    const LoopbackServer silent;
+    engine::HttpClient::route("server.test", silent.address());
     runInChild([] {
-        // Left running, so that the requests are still open when the process exits.
-        static LoopbackServer& server = (new StartedServer)->server;
         BareHub bare;
-        const Download download = request(*bare.hub.fileDownloads, "stalled", "http://server.test/stall");
-        ASSERT_TRUE(bare.app.stepUntil([] { return server.stalledRequests == 1; }));
-        request(*bare.hub.memoryDownloads, "quick", "http://server.test/file");
+        request(*bare.hub.fileDownloads, "connected", "http://server.test/file");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        request(*bare.hub.memoryDownloads, "just sent", "http://server.test/file");
         bare.hub.icons->get<IconTextureTask>("local-1", 0, IconUrl::installed(1))->allow(true);
     });
 }
