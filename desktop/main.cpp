@@ -31,6 +31,8 @@ ActivitySettings activitySettings(const Options& options, const DataFolders& fol
     const long dialogScale = std::lround(options.scale.value_or(display.scale()));
     settings.machine.options = {"-Dsun.java2d.uiScale=" + std::to_string(dialogScale),
                                 "-Dawt.useSystemAAFontSettings=on"};
+    // The VM reports a crash anywhere in the process, and would leave the report in the working directory.
+    settings.machine.options.push_back("-XX:ErrorFile=" + folders.cache() + "/crash-%p.log");
     return settings;
 }
 

@@ -28,6 +28,10 @@ const char* __lsan_default_suppressions() {
            "leak:libfontmanager.so\n"
            "leak:libfontconfig.so\n"
            "leak:libharfbuzz.so\n"
+           "leak:libSDL2\n"
+           "leak:libdbus\n"
+           "leak:libX11\n"
+           "leak:libXext\n"
            "leak:_dri.so\n"
            "leak:libEGL_mesa.so\n";
 }
