@@ -40,10 +40,12 @@ const char* __tsan_default_options() {
     return LEAVE_FAULTS_TO_THE_VM ":report_signal_unsafe=0:die_after_fork=0";
 }
 
+// The web server is not instrumented, so the guards of its static tables go unseen when its threads compare with them.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:libjvm.so\n"
            "called_from_lib:libjava.so\n"
            "called_from_lib:libzip.so\n"
-           "called_from_lib:swrast_dri.so\n";
+           "called_from_lib:swrast_dri.so\n"
+           "called_from_lib:libcpp-httplib.so\n";
 }
 }
