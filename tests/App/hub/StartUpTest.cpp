@@ -17,9 +17,7 @@ namespace {
 
 /// Without consent the app stays on its first screen.
 HarnessOptions withoutConsent() {
-    HarnessOptions options{.consented = false};
-    writeFile(options.dataFolder + "/documents/tags.jdb", "{}");
-    return options;
+    return {.consented = false};
 }
 
 FWindowsManager& windowsOf(Harness& app) {
