@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "App/services/DownloadTask.h"
 #include "App/services/IconTextureTask.h"
 #include "App/services/LibraryIconData.h"
+#include "mod/ftarvo/FWeakNode.h"
 #include "mod/ftarvo/FWindow.h"
 
 /// What a tap on a picture's card opens, on an instance of the prefab "LibraryStartGame". It downloads and installs
@@ -53,4 +53,6 @@ private:
     DescriptionState _descriptionState = DescriptionState::Pending;
     TaskManager::Handle<DownloadTask> _descriptionDownload;
     Url _returnUrl;
+    /// The question whether to remove the recommendation, while it is open.
+    FWeakNode _confirmation;
 };

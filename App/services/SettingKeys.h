@@ -16,6 +16,8 @@ inline constexpr char isTipShown[] = "isTipShown";
 inline constexpr char wasFirstGameBack[] = "wasFirstGameBack";
 
 // Preferences, and whether the More tab offers them (the "Option" keys); all bool.
+inline constexpr char isHideCompletedInLibrary[] = "isHideCompletedInLibrary";
+inline constexpr char isMoveBoardByLongTap[] = "isMoveBoardByLongTap";
 inline constexpr char isNewHold[] = "isNewHold";
 inline constexpr char isShowGrayscale[] = "isShowGrayscale";
 inline constexpr char isShowGrayscaleOption[] = "isShowGrayscaleOption";

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// The files, in the download cache, that make up one picture.
+struct DownloadedPicture {
+    int64_t spid = 0;
+    std::string gameFile;
+    std::string iconFile;
+    std::optional<std::string> descriptionFile;
+};
+
+struct InstallResult {
+    /// The new local id; 0 after a failure.
+    int64_t pid = 0;
+    /// What to tell the player after a failure, which has been reported.
+    std::string message{};
+};
+
+/// Whether both containers hold what the game and the library need. One that does not is deleted from the cache, so
+/// that the next request for it goes to the server.
+bool verifyDownloadedPicture(const DownloadedPicture& picture);
+
+/// Gives the picture a row in the table "pictures" and copies its files to the documents directory. The row gets its
+/// server id last, so what a failure or a crash leaves behind is never taken for the picture. Main thread only.
+InstallResult installPicture(const DownloadedPicture& picture);
