@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr float frameInterval = 1.0f / 60;
+constexpr float kFrameInterval = 1.0f / 60;
 /// A player who was away for this long counts as having started the app again.
-constexpr int64_t longAbsenceSeconds = 5 * 60 * 60;
-constexpr int createdTwiceLine = 74;
+constexpr int64_t kLongAbsenceSeconds = 5 * 60 * 60;
+constexpr int kCreatedTwiceLine = 74;
 
 AppMain* application = nullptr;
 
@@ -37,7 +37,7 @@ void onReturned() {
 
     const int64_t now = SQL::DateTime::now();
     const int64_t leftAt = std::exchange(AppUtils::shared->backgroundStamp, now);
-    if (leftAt != 0 && now - leftAt >= longAbsenceSeconds) logStart("foreground");
+    if (leftAt != 0 && now - leftAt >= kLongAbsenceSeconds) logStart("foreground");
 
     for (AppUtils::IApplicationListener* listener : AppUtils::applicationListeners()) listener->onEnterForeground();
 }
@@ -53,7 +53,7 @@ AppMain::AppMain() {
 bool AppMain::launch() {
     engine::Director& director = engine::Director::shared();
     if (!director.view()) director.setView(engine::create<engine::View>("AppRT"));
-    director.setFrameInterval(frameInterval);
+    director.setFrameInterval(kFrameInterval);
     director.replaceScene(engine::create<LaunchScene>());
     logStart("launch");
     return true;
@@ -74,7 +74,7 @@ engine::ContextAttributes AppMain::contextAttributes() const {
 }
 
 int AppMainCreate() {
-    if (application) FAssert::handleAssert("!application", "App/AppMain", createdTwiceLine);
+    if (application) FAssert::handleAssert("!application", "App/AppMain", kCreatedTwiceLine);
     application = new AppMain;
     return std::atexit(AppMainDestroy);
 }

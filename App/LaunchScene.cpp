@@ -21,11 +21,11 @@
 
 namespace {
 
-constexpr char assertionSource[] = "App/LaunchScene";
+constexpr char kAssertionSource[] = "App/LaunchScene";
 enum AssertionLine { AssetNotCreated = 50, CatalogueNotJson = 53, TextureNotRecreatable = 207 };
 
-constexpr int rendererRecreatedPriority = 2;
-constexpr int sceneReplacedPriority = 1;
+constexpr int kRendererRecreatedPriority = 2;
+constexpr int kSceneReplacedPriority = 1;
 
 void logStep(const char* state) {
     AppEvent("app_state").sparam("state", state).log();
@@ -38,13 +38,13 @@ void createAssets() {
     FHeap<uint8_t> bytes;
     Json::Value catalogue;
     if (!engine::readAssetFile(folder + "description", bytes) || !FJson::parse(bytes.span(), catalogue)) {
-        return FAssert::handleAssert("", assertionSource, CatalogueNotJson);
+        return FAssert::handleAssert("", kAssertionSource, CatalogueNotJson);
     }
     for (const Json::Value& entry : FJson::elements(catalogue, "assets")) {
         const auto text = [&entry](const char* key) { return FJson::get<std::string>(entry, key); };
         if (!FEPlayerAsset::FactoryManager::shared.createAsset(text("guid"), text("name"), text("classtype"),
                                                                FJson::member(entry, "meta"))) {
-            FAssert::handleAssert("asset", assertionSource, AssetNotCreated);
+            FAssert::handleAssert("asset", kAssertionSource, AssetNotCreated);
         }
     }
 }
@@ -72,19 +72,29 @@ void cleanUpAfterLostRenderer() {
     cache.removeUnused();
     for (const auto& [key, texture] : cache.textures()) {
         if (!texture->feIsRecreatable) {
-            FAssert::handleAssert("it.second->feIsRecreatable", assertionSource, TextureNotRecreatable);
+            FAssert::handleAssert("it.second->feIsRecreatable", kAssertionSource, TextureNotRecreatable);
         }
     }
 }
 
+/// A scene has one more frame after its successor is named, in which a change of screen could name another.
+void freezeRunningScene() {
+    engine::Director::shared().runningScene()->enumerateChildren([](engine::Node* node) {
+        node->unscheduleUpdate();
+        node->stopAllActions();
+        return true;
+    });
+}
+
 void onRendererRecreated(engine::Event&) {
     AppEvent("app_recreated").log();
+    freezeRunningScene();
     engine::Director::shared().replaceScene(createConsentScene());
 
     // The old scene holds its textures until the switch, so the cleaning has to wait for it.
     engine::EventDispatcher& events = engine::Director::shared().eventDispatcher();
     const auto self = std::make_shared<engine::EventDispatcher::ListenerId>();
-    *self = events.addListener(engine::kEventSceneReplaced, sceneReplacedPriority, [&events, self](engine::Event&) {
+    *self = events.addListener(engine::kEventSceneReplaced, kSceneReplacedPriority, [&events, self](engine::Event&) {
         cleanUpAfterLostRenderer();
         events.removeListener(*self);
     });
@@ -116,8 +126,8 @@ void LaunchScene::_initializeApplication() {
 
     logStep("launch.130");
     registerComponents();
-    engine::Director::shared().eventDispatcher().addListener(engine::kEventRendererRecreated, rendererRecreatedPriority,
-                                                             onRendererRecreated);
+    engine::Director::shared().eventDispatcher().addListener(engine::kEventRendererRecreated,
+                                                             kRendererRecreatedPriority, onRendererRecreated);
 
     logStep("launch.140");
     AppUtils::onAppForeground();

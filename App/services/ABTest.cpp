@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr char valueKeyPrefix[] = "abtest.";
-constexpr char sourceKeyPrefix[] = "abtestsource.";
-constexpr char drawnSource[] = "client_decision";
-constexpr int noWeightReport = 39;
+constexpr char kValueKeyPrefix[] = "abtest.";
+constexpr char kSourceKeyPrefix[] = "abtestsource.";
+constexpr char kDrawnSource[] = "client_decision";
+constexpr int kNoWeightReport = 39;
 
 }  // namespace
 
@@ -32,20 +32,20 @@ std::string ABTest::get() {
 
     const Rule* drawn = _drawRule();
     if (!drawn) {
-        AppUtils::internalError("std::string ABTest::get()", noWeightReport);
+        AppUtils::internalError("std::string ABTest::get()", kNoWeightReport);
         return {};
     }
     const std::string value = drawn->value;
-    _store(value, drawnSource);
+    _store(value, kDrawnSource);
     _notify(value);
-    _log(value, drawnSource);
+    _log(value, kDrawnSource);
     return value;
 }
 
 bool ABTest::tryGetValue(std::string& value, std::string& source) const {
     value = _storedValue();
     if (value.empty()) return false;
-    source = AppSettings::get<std::string>(sourceKeyPrefix + _name);
+    source = AppSettings::get<std::string>(kSourceKeyPrefix + _name);
     return true;
 }
 
@@ -75,13 +75,13 @@ const ABTest::Rule* ABTest::_drawRule() const {
 }
 
 std::string ABTest::_storedValue() const {
-    return AppSettings::get<std::string>(valueKeyPrefix + _name);
+    return AppSettings::get<std::string>(kValueKeyPrefix + _name);
 }
 
 void ABTest::_store(const std::string& value, const std::string& source) const {
     SQL::Transaction transaction(AppUtils::shared->database);
-    AppSettings::set(valueKeyPrefix + _name, value);
-    AppSettings::set(sourceKeyPrefix + _name, source);
+    AppSettings::set(kValueKeyPrefix + _name, value);
+    AppSettings::set(kSourceKeyPrefix + _name, source);
     transaction.commit();
 }
 

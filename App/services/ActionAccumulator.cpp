@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double burstSeconds = 0.2;
+constexpr double kBurstSeconds = 0.2;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void ActionAccumulator::append() {
 }
 
 void ActionAccumulator::update() {
-    if (_count > 0 && FTickCounter::tick() - _start >= burstSeconds) _report("ActionAccumulator.update.action");
+    if (_count > 0 && FTickCounter::tick() - _start >= kBurstSeconds) _report("ActionAccumulator.update.action");
 }
 
 void ActionAccumulator::flush() {

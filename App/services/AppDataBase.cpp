@@ -9,8 +9,8 @@ namespace AppDataBase {
 
 namespace {
 
-constexpr char lastAppVersionKey[] = "last_app_ver";
-constexpr char initialAppVersionKey[] = "initial_app_ver";
+constexpr char kLastAppVersionKey[] = "last_app_ver";
+constexpr char kInitialAppVersionKey[] = "initial_app_ver";
 
 /// Each version is named for what it brought. Number 5 needs no step.
 enum Version : int64_t {
@@ -24,7 +24,7 @@ enum Version : int64_t {
 };
 
 // These never change: a later column comes by an upgrade, which a new database goes through too.
-constexpr char createTables[] = R"(
+constexpr char kCreateTables[] = R"(
     CREATE TABLE IF NOT EXISTS pictures (
         spid INT NOT NULL,
         progress DOUBLE NOT NULL DEFAULT 0,
@@ -67,7 +67,7 @@ void choosePlayerDefaults(const std::string& appVersion) {
     const bool hasPlayed = AppSettings::get<bool>(SettingKeys::isTipShown) ||
                            AppSettings::get<bool>(SettingKeys::isSomePictureCompleted) ||
                            AppSettings::get<bool>(SettingKeys::wasFirstGameBack);
-    AppSettings::set(initialAppVersionKey, hasPlayed ? "0.0.0" : appVersion);
+    AppSettings::set(kInitialAppVersionKey, hasPlayed ? "0.0.0" : appVersion);
     AppSettings::set(SettingKeys::isNewHold, !hasPlayed);
     if (hasPlayed) AppSettings::set(SettingKeys::isShowGrayscaleOption, true);
     AppSettings::set(SettingKeys::isShowGrayscale, true);
@@ -81,7 +81,7 @@ void addTagColumns(SQL::DataBase& database) {
 
 /// Only players who come from a version without the new selection animation are offered the choice.
 void settleSelectionOption() {
-    const bool isFirstStart = AppSettings::get<std::string>(lastAppVersionKey).empty();
+    const bool isFirstStart = AppSettings::get<std::string>(kLastAppVersionKey).empty();
     const bool isSettled = !AppSettings::get<std::string>(SettingKeys::isOldAlphaSelectedAnimationOption).empty();
     if (!isFirstStart && isSettled) return;
     AppSettings::set(SettingKeys::isOldAlphaSelectedAnimationOption, !isFirstStart);
@@ -101,14 +101,14 @@ void upgrade(SQL::DataBase& database, const std::string& appVersion) {
         AppSettings::set(SettingKeys::isOldAlphaSelectedAnimation, true);
         AppSettings::set<int64_t>(SettingKeys::databaseVersion, OldSelectionForAll);
     }
-    AppSettings::set(lastAppVersionKey, appVersion);
+    AppSettings::set(kLastAppVersionKey, appVersion);
 }
 
 }  // namespace
 
 void prepare(SQL::DataBase& database, const std::string& appVersion) {
     SQL::Transaction transaction(database);
-    run(database, createTables);
+    run(database, kCreateTables);
     AppSettings::initialize(database);
     upgrade(database, appVersion);
     transaction.commit();

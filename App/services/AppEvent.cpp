@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr size_t maxParameterBytes = 100;
+constexpr size_t kMaxParameterBytes = 100;
 
 bool continuesUtf8Character(char byte) {
     return (byte & 0xC0) == 0x80;
@@ -13,7 +13,7 @@ bool continuesUtf8Character(char byte) {
 }  // namespace
 
 AppEvent& AppEvent::sparam(const std::string& key, const std::string& value) {
-    size_t length = std::min(value.size(), maxParameterBytes);
+    size_t length = std::min(value.size(), kMaxParameterBytes);
     while (length > 0 && continuesUtf8Character(value[length])) --length;
     _strings[key] = value.substr(0, length);
     return *this;

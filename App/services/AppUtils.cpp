@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int databaseNotOpenedReport = 110;
-constexpr int smallTextureSide = 1024;
-constexpr int largeTextureSide = 2048;
+constexpr int kDatabaseNotOpenedReport = 110;
+constexpr int kSmallTextureSide = 1024;
+constexpr int kLargeTextureSide = 2048;
 
 char randomIdCharacter() {
     static constexpr std::pair<char, uint32_t> classes[]{{'a', 26}, {'A', 26}, {'0', 10}};
@@ -79,7 +79,7 @@ void AppUtils::initialize() {
     memoryDownloads->keepInMemory = true;
     fileDownloads->storeAsFile = true;
     apiBaseUrl = contentBaseUrl = BuildSettings::contentServer;
-    maxTextureSide = engine::GlContext::maxTextureSize() >= largeTextureSide ? largeTextureSide : smallTextureSide;
+    maxTextureSide = engine::GlContext::maxTextureSize() >= kLargeTextureSide ? kLargeTextureSide : kSmallTextureSide;
 
     oldAlphaAnimation = AppSettings::get<bool>(SettingKeys::isOldAlphaSelectedAnimation);
     picturesLastViewOrder = AppSettings::get<int64_t>(SettingKeys::picturesLastViewOrder);
@@ -132,7 +132,7 @@ void AppUtils::internalError(const std::string& source, int64_t code) {
 
 void AppUtils::_openDatabase() {
     if (!database.connect(documentsDirectory + "db.sqlite")) {
-        internalError("void AppUtils::initialize()", databaseNotOpenedReport);
+        internalError("void AppUtils::initialize()", kDatabaseNotOpenedReport);
     }
     AppDataBase::prepare(database, SysHelper::getAppVersion());
 }

@@ -11,7 +11,7 @@
 namespace {
 
 /// A reminder that is due sooner than this would reach a player who has only just left.
-constexpr int64_t shortestDelaySeconds = 60;
+constexpr int64_t kShortestDelaySeconds = 60;
 
 bool hasUnfinishedPicture() {
     SQL::Query query;
@@ -41,7 +41,7 @@ void AppUtils::scheduleLocalNotifications(const DoubleJson& notifications, bool 
     int id = 0;
     for (const DoubleJson& reminder : remindersToUse(notifications)) {
         const int64_t interval = reminder.asInt64("i", "interval");
-        if (interval < elapsed + shortestDelaySeconds) continue;
+        if (interval < elapsed + kShortestDelaySeconds) continue;
         SysHelper::localNotificationSchedule(++id, interval - elapsed, reminder.asString("t", "title"),
                                              reminder.asString("m", "body"), badgeOf(reminder));
     }

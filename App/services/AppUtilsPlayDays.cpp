@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr char lastOpenedKey[] = "c_prev_open_day";
-constexpr char playDayKey[] = "c_play_day";
-constexpr int64_t milestoneDays[]{2, 7};
+constexpr char kLastOpenedKey[] = "c_prev_open_day";
+constexpr char kPlayDayKey[] = "c_play_day";
+constexpr int64_t kMilestoneDays[]{2, 7};
 
 bool isSameDay(int64_t firstStamp, int64_t secondStamp) {
     SQL::DateTime first, second;
@@ -34,14 +34,14 @@ void reportOnce(int64_t milestone) {
 
 void AppUtils::onAppForeground() {
     const int64_t now = SQL::DateTime::now();
-    const auto lastOpened = AppSettings::get<int64_t>(lastOpenedKey);
+    const auto lastOpened = AppSettings::get<int64_t>(kLastOpenedKey);
     if (lastOpened != 0 && isSameDay(lastOpened, now)) return;
-    const int64_t day = lastOpened == 0 ? 1 : AppSettings::get<int64_t>(playDayKey, 1) + 1;
+    const int64_t day = lastOpened == 0 ? 1 : AppSettings::get<int64_t>(kPlayDayKey, 1) + 1;
 
     SQL::Transaction transaction(shared->database);
-    AppSettings::set(lastOpenedKey, now);
-    AppSettings::set(playDayKey, day);
-    for (const int64_t milestone : milestoneDays) {
+    AppSettings::set(kLastOpenedKey, now);
+    AppSettings::set(kPlayDayKey, day);
+    for (const int64_t milestone : kMilestoneDays) {
         if (day >= milestone) reportOnce(milestone);
     }
     transaction.commit();

@@ -116,7 +116,5 @@ bool GameActiveSave::commitActive(int64_t pid) {
         double progress = 0;
         return commit(map, pid, progress);
     }
-    const bool isSizeFault = result == BadSize || result == OutOfMemory;
-    AppUtils::internalError(kCommitActiveSource, isSizeFault ? kRecoveryBadSize : kRecoveryBadData);
-    return false;
+    return fail(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
 }

@@ -106,8 +106,7 @@ bool GameActiveSaveAnimation::commitActive(int64_t pid) {
         _stampedCount = countStamped(_order);
         return commit(pid, false, nullptr);
     }
-    const bool isSizeFault = result == BadSize || result == OutOfMemory;
-    AppUtils::internalError(kCommitActiveSource, isSizeFault ? kRecoveryBadSize : kRecoveryBadData);
+    AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "App/services/HContentImage.h"
 
 #include <optional>
-#include <string_view>
 
 #include "mod/FEPlayer/FJson.h"
 #include "mod/core/FFile.h"
@@ -89,7 +88,7 @@ bool HContentImage::_loadMetadata(std::span<uint8_t> section) {
     decodeData(section.data(), section.size(), header.metadataSeed());
     FHeap<uint8_t> text;
     if (!FZStreamReader::read(section.data(), std::ssize(section), text)) return false;
-    FJson::parse(std::string_view(reinterpret_cast<const char*>(text.items), text.count), metadata);
+    FJson::parse(text.span(), metadata);
     return true;
 }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr char unreportedSecondsKey[] = "SessionTimeCounter_v01";
-constexpr double secondsPerReport = 60;
+constexpr char kUnreportedSecondsKey[] = "SessionTimeCounter_v01";
+constexpr double kSecondsPerReport = 60;
 
 }  // namespace
 
@@ -15,18 +15,18 @@ SessionTimeCounter SessionTimeCounter::shared;
 
 void SessionTimeCounter::append(float dt) {
     if (!_loaded) {
-        _seconds = AppSettings::get<double>(unreportedSecondsKey);
+        _seconds = AppSettings::get<double>(kUnreportedSecondsKey);
         _loaded = true;
     }
     _seconds += dt;
-    if (_seconds < secondsPerReport) return;
+    if (_seconds < kSecondsPerReport) return;
 
-    for (; _seconds >= secondsPerReport; _seconds -= secondsPerReport) {
+    for (; _seconds >= kSecondsPerReport; _seconds -= kSecondsPerReport) {
         AppEvent("session_time_counter").iparam("memusage", FPlatform::getMemoryUsage()).log();
     }
     save();
 }
 
 void SessionTimeCounter::save() const {
-    if (_loaded) AppSettings::set(unreportedSecondsKey, _seconds);
+    if (_loaded) AppSettings::set(kUnreportedSecondsKey, _seconds);
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr char tagDialogClass[] = "q3z.TagInputDialog";
-constexpr char localNotificationExtra[] = "t=ln";
-constexpr char feedbackBody[] =
+constexpr char kTagDialogClass[] = "q3z.TagInputDialog";
+constexpr char kLocalNotificationExtra[] = "t=ln";
+constexpr char kFeedbackBody[] =
     "\n\n\n\n----------------------------------------------------------\n"
     "Please, do not remove the text below\ngdid:{GDID}\n\n";
 
@@ -58,12 +58,12 @@ void SysHelper::localNotificationsClear() {
 
 void SysHelper::localNotificationSchedule(int id, int64_t delaySeconds, const std::string& title,
                                           const std::string& body, int badge) {
-    FPlatformAndroid::ScheduleNotification(id, delaySeconds, title, body, badge, localNotificationExtra);
+    FPlatformAndroid::ScheduleNotification(id, delaySeconds, title, body, badge, kLocalNotificationExtra);
 }
 
 void SysHelper::feedback() {
     FPlatformAndroid::Feedback(BuildSettings::supportAddress,
-                               FUtils::str_replace(feedbackBody, "{GDID}", AppUtils::shared->deviceId));
+                               FUtils::str_replace(kFeedbackBody, "{GDID}", AppUtils::shared->deviceId));
 }
 
 void SysHelper::openUrl(const std::string& url) {
@@ -76,11 +76,11 @@ void SysHelper::showRate() {
 
 void SysHelper::InputTag() {
     // The dialog expects every list to open with this empty entry.
-    engine::java::callStatic(tagDialogClass, "AddTag", int64_t{0}, std::string());
+    engine::java::callStatic(kTagDialogClass, "AddTag", int64_t{0}, std::string());
     for (const TagsDB::Tag* tag : AppUtils::shared->tagsDB.tags) {
-        engine::java::callStatic(tagDialogClass, "AddTag", tag->id, tag->tag);
+        engine::java::callStatic(kTagDialogClass, "AddTag", tag->id, tag->tag);
     }
-    engine::java::callStatic(tagDialogClass, "InputDialog");
+    engine::java::callStatic(kTagDialogClass, "InputDialog");
 }
 
 void SysHelper::FBEvent(const std::string& name) {

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr char fileName[] = "tags.jdb";
+constexpr char kFileName[] = "tags.jdb";
 
-constexpr char loadSource[] = "void TagsDB::load()";
-constexpr char saveSource[] = "void TagsDB::save()";
+constexpr char kLoadSource[] = "void TagsDB::load()";
+constexpr char kSaveSource[] = "void TagsDB::save()";
 enum Report { NotFound = 34, NotJson = 41, NotWritten = 66 };
 
 std::string savedPath() {
-    return AppUtils::shared->documentsDirectory + fileName;
+    return AppUtils::shared->documentsDirectory + kFileName;
 }
 
 }  // namespace
@@ -24,11 +24,11 @@ void TagsDB::load() {
     tags.clear(true);
 
     FHeap<uint8_t> bytes;
-    if (!FFile::file_read(savedPath(), bytes) && !FEPlayer::getBinAssetData(fileName, bytes)) {
-        return AppUtils::internalError(loadSource, NotFound);
+    if (!FFile::file_read(savedPath(), bytes) && !FEPlayer::getBinAssetData(kFileName, bytes)) {
+        return AppUtils::internalError(kLoadSource, NotFound);
     }
     Json::Value document;
-    if (!FJson::parse(bytes.span(), document)) return AppUtils::internalError(loadSource, NotJson);
+    if (!FJson::parse(bytes.span(), document)) return AppUtils::internalError(kLoadSource, NotJson);
 
     version = FJson::get<int64_t>(document, "version");
     for (const Json::Value& entry : FJson::elements(document, "tags")) {
@@ -48,5 +48,5 @@ void TagsDB::save() const {
 
     const std::string text = FJson::write(document);
     const FFileUtils::Bytes bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (!FFileUtils::writeAtomically(savedPath(), {bytes})) AppUtils::internalError(saveSource, NotWritten);
+    if (!FFileUtils::writeAtomically(savedPath(), {bytes})) AppUtils::internalError(kSaveSource, NotWritten);
 }

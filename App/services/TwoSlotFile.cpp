@@ -55,9 +55,9 @@ TwoSlotFile::ReadResult TwoSlotFile::read(FImageBuffer<uint8_t>& image) {
     if (header.width <= 0 || header.height <= 0) return _discard(ReadResult::BadSize);
 
     const int64_t slotSize = int64_t{header.width} * header.height;
-    if (slot->offset < kHeaderSize || slot->offset + slotSize > _file.getSize()) return _discard(ReadResult::BadSlot);
-    if (!image.alloc(header.width, header.height, 1)) return ReadResult::OutOfMemory;
-    return _file.readAt(slot->offset, image.pixels.items, slotSize) ? ReadResult::Read : ReadResult::ReadFailed;
+    if (slot->offset < kHeaderSize || slot->offset + slotSize > _file.getSize()) return _discard(ReadResult::BadData);
+    if (!image.alloc(header.width, header.height, 1)) return ReadResult::BadSize;
+    return _file.readAt(slot->offset, image.pixels.items, slotSize) ? ReadResult::Read : ReadResult::BadData;
 }
 
 bool TwoSlotFile::isEmpty() const {

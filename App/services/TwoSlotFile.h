@@ -19,12 +19,10 @@ public:
         Read,
         /// Nothing was written since the last start.
         Empty,
-        /// The header's size is not positive.
+        /// The header's size is not positive, or more than memory can hold.
         BadSize,
-        /// The newest slot does not lie within the file.
-        BadSlot,
-        OutOfMemory,
-        ReadFailed,
+        /// The newest slot does not lie within the file, or cannot be read.
+        BadData,
     };
 
     /// Opens or creates the file and leaves what it holds.
@@ -39,7 +37,7 @@ public:
     /// Stores `pixels`, one image of the started size, as the newest. After a failure the previous one still is.
     WriteResult write(std::span<const uint8_t> pixels);
 
-    /// Reads the newest image, whichever run of the program wrote it. A damaged file is emptied.
+    /// Reads the newest image, whichever run of the program wrote it. A file with an impossible header is emptied.
     ReadResult read(FImageBuffer<uint8_t>& image);
 
     /// True when read() would find nothing.

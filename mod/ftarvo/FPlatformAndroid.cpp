@@ -1,5 +1,8 @@
 #include "mod/ftarvo/FPlatformAndroid.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "mod/core/FUtils.h"
 #include "mod/ftarvo/AppHelperCall.h"
 #include "mod/ftarvo/FCrashReport.h"
@@ -9,6 +12,8 @@ namespace java = engine::java;
 namespace {
 
 constexpr int64_t kMillisecondsPerSecond = 1000;
+/// Delays come from the server. A longer one would overflow, and be due at once.
+constexpr int64_t kLongestDelaySeconds = std::numeric_limits<int64_t>::max() / kMillisecondsPerSecond;
 constexpr char kBundleClass[] = "android.os.Bundle";
 
 /// Leaves a trace by which a crash inside LogEvent can be placed.
@@ -83,7 +88,8 @@ void FPlatformAndroid::ClearNotifications() {
 
 void FPlatformAndroid::ScheduleNotification(int id, int64_t seconds, const std::string& title, const std::string& body,
                                             int badge, const std::string& extra) {
-    callAppHelper("scheduleNotification", id, title, body, seconds * kMillisecondsPerSecond, extra, badge);
+    const int64_t delay = std::min(seconds, kLongestDelaySeconds) * kMillisecondsPerSecond;
+    callAppHelper("scheduleNotification", id, title, body, delay, extra, badge);
 }
 
 void FPlatformAndroid::Feedback(const std::string& address, const std::string& body) {

@@ -12,32 +12,32 @@ namespace SQL {
 
 namespace {
 
-constexpr int64_t secondsPerMinute = 60;
-constexpr int64_t minutesPerHour = 60;
-constexpr int64_t hoursPerDay = 24;
-constexpr int64_t secondsPerHour = secondsPerMinute * minutesPerHour;
-constexpr int64_t secondsPerDay = secondsPerHour * hoursPerDay;
-constexpr int daysPerWeek = 7;
-constexpr int daysPerCommonYear = 365;
-constexpr int monthsPerYear = 12;
-constexpr int february = 1;
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kMinutesPerHour = 60;
+constexpr int64_t kHoursPerDay = 24;
+constexpr int64_t kSecondsPerHour = kSecondsPerMinute * kMinutesPerHour;
+constexpr int64_t kSecondsPerDay = kSecondsPerHour * kHoursPerDay;
+constexpr int kDaysPerWeek = 7;
+constexpr int kDaysPerCommonYear = 365;
+constexpr int kMonthsPerYear = 12;
+constexpr int kFebruary = 1;
 
-constexpr int epochYear = 1970;
-constexpr int epochWeekday = 3;
-constexpr int leapYearBeforeEpoch = 1968;
+constexpr int kEpochYear = 1970;
+constexpr int kEpochWeekday = 3;
+constexpr int kLeapYearBeforeEpoch = 1968;
 
 int daysInYear(int year) {
-    return daysPerCommonYear + DateTime::isleap(year);
+    return kDaysPerCommonYear + DateTime::isleap(year);
 }
 
 /// Counted from 1970 in steps of four, the third year is the only one that can be a leap year.
 int daysInFourYears(int firstYear) {
-    return 3 * daysPerCommonYear + daysInYear(firstYear + 2);
+    return 3 * kDaysPerCommonYear + daysInYear(firstYear + 2);
 }
 
 int daysInMonth(int year, int month) {
-    static constexpr std::array<int, monthsPerYear> common{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return common[month] + (month == february && DateTime::isleap(year));
+    static constexpr std::array<int, kMonthsPerYear> common{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return common[month] + (month == kFebruary && DateTime::isleap(year));
 }
 
 /// Reads the digits at `text` and moves past them. A number too large for an int stops at the largest.
@@ -99,7 +99,7 @@ std::string DateTime::asString(bool dateOnlyAtMidnight) const {
 std::string DateTime::asDistanceString(int64_t seconds) {
     if (seconds == 0) return "0s";
     static constexpr std::pair<char, int64_t> units[]{
-        {'s', secondsPerMinute}, {'m', minutesPerHour}, {'h', hoursPerDay}};
+        {'s', kSecondsPerMinute}, {'m', kMinutesPerHour}, {'h', kHoursPerDay}};
 
     std::string text;
     int64_t rest = seconds;
@@ -117,29 +117,30 @@ bool DateTime::isleap(int year) {
 
 int64_t DateTime::_mktime2(const std::tm& fields, int hours) {
     const int64_t year = fields.tm_year;
-    const int month = (fields.tm_mon % monthsPerYear + monthsPerYear) % monthsPerYear;
+    const int month = (fields.tm_mon % kMonthsPerYear + kMonthsPerYear) % kMonthsPerYear;
 
     // The division counts this year's own leap day too; the months bring it back once February is over.
-    int64_t days = (year - epochYear) * daysPerCommonYear + (year - leapYearBeforeEpoch) / 4 - isleap(fields.tm_year);
+    int64_t days =
+        (year - kEpochYear) * kDaysPerCommonYear + (year - kLeapYearBeforeEpoch) / 4 - isleap(fields.tm_year);
     for (int earlier = 0; earlier < month; ++earlier) days += daysInMonth(fields.tm_year, earlier);
     days += int64_t{fields.tm_mday} - 1;
 
-    return days * secondsPerDay + (int64_t{fields.tm_hour} - hours) * secondsPerHour +
-           fields.tm_min * secondsPerMinute + fields.tm_sec;
+    return days * kSecondsPerDay + (int64_t{fields.tm_hour} - hours) * kSecondsPerHour +
+           fields.tm_min * kSecondsPerMinute + fields.tm_sec;
 }
 
 void DateTime::_gmtime2(int64_t stamp, std::tm* fields, int hours) {
     // A stamp may come from a damaged file, and the years below are counted one by one.
     constexpr int64_t endOfYear9999 = 253'402'300'799;
-    const int64_t seconds = std::clamp(stamp, -endOfYear9999, endOfYear9999) + hours * secondsPerHour;
-    fields->tm_hour = static_cast<int>(seconds / secondsPerHour % hoursPerDay);
-    fields->tm_min = static_cast<int>(seconds / secondsPerMinute % minutesPerHour);
-    fields->tm_sec = static_cast<int>(seconds % secondsPerMinute);
+    const int64_t seconds = std::clamp(stamp, -endOfYear9999, endOfYear9999) + hours * kSecondsPerHour;
+    fields->tm_hour = static_cast<int>(seconds / kSecondsPerHour % kHoursPerDay);
+    fields->tm_min = static_cast<int>(seconds / kSecondsPerMinute % kMinutesPerHour);
+    fields->tm_sec = static_cast<int>(seconds % kSecondsPerMinute);
 
-    int days = static_cast<int>(seconds / secondsPerDay);
-    fields->tm_wday = (days + epochWeekday) % daysPerWeek;
+    int days = static_cast<int>(seconds / kSecondsPerDay);
+    fields->tm_wday = (days + kEpochWeekday) % kDaysPerWeek;
 
-    int year = epochYear;
+    int year = kEpochYear;
     for (; days >= daysInFourYears(year); year += 4) days -= daysInFourYears(year);
     for (; days >= daysInYear(year); ++year) days -= daysInYear(year);
     int month = 0;

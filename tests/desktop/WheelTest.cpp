@@ -48,7 +48,7 @@ TEST_F(Wheel, PansAndZoomsTheCanvasWithoutPaintingOnIt) {
     canvas->zoomNode = board;
     canvas->setZoomSize(2000, 2000);
     canvas->handler = this;
-    load(canvas, R"({"isInverseHoldMode": true, "isAllowHoldMode": true})");
+    loadKeys(canvas, R"({"isInverseHoldMode": true, "isAllowHoldMode": true})");
 
     mouse.grab({200, 300}, 0);
     mouse.grabMoved({230, 280}, 0);

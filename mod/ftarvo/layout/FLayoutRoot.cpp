@@ -1,5 +1,7 @@
 #include "mod/ftarvo/layout/FLayoutRoot.h"
 
+#include <vector>
+
 #include "mod/core/FAssert.h"
 #include "mod/engine/Node.h"
 #include "mod/ftarvo/layout/FLayout4.h"
@@ -36,16 +38,39 @@ void forEachLayoutUnder(engine::Node* root, const std::function<bool(FLayout5&)>
     });
 }
 
+/// Where a pass has found that a node belongs.
+struct Placement {
+    FObjectWrapper<engine::Node> node;
+    double left;
+    double bottom;
+    double width;
+    double height;
+};
+
+/// Takes the solution out of the layout's constraints, which are then clear again.
+Placement takePlacement(FLayout5& layout) {
+    for (const UncalculatedReport& report : kUncalculatedReports) {
+        if (!(layout.*report.side).isCalced) FAssert::handleAssert(report.condition, kSource, report.code);
+    }
+    const Placement placement{layout.node, layout.constraintLeft.value, layout.constraintBottom.value,
+                              layout.constraintWidth.value, layout.constraintHeight.value};
+    layout.clearLoop();
+    return placement;
+}
+
 }  // namespace
 
 bool FLayoutRoot::updateLayout(bool force) {
     if (!node) return false;
     if (!force && !_isDirty && node->contentSize() == _laidOutSize) return false;
 
+    const FObjectWrapper<FComponent> self(this);
+    ++_passCount;
     _markLaidOut(node->contentSize());
     _runAnchorStage();
     LayoutLoopProcessor context;
-    _runConstraintStage(context);
+    _solveConstraints(context);
+    _applyConstraints();
     if (const auto callback = afterLayout) callback(context);
     return true;
 }
@@ -73,7 +98,7 @@ void FLayoutRoot::_runAnchorStage() {
     standIn.layout(true);
 }
 
-void FLayoutRoot::_runConstraintStage(LayoutLoopProcessor& context) {
+void FLayoutRoot::_solveConstraints(LayoutLoopProcessor& context) {
     constraintWidth.value = _laidOutSize.width;
     constraintHeight.value = _laidOutSize.height;
     constraintWidth.isCalced = constraintHeight.isCalced = true;
@@ -86,31 +111,28 @@ void FLayoutRoot::_runConstraintStage(LayoutLoopProcessor& context) {
     FLayout5::ConstraintStack stack;
     FLayout5::layoutChildren(*node, stack, *processor.create(context, nullptr), node);
     if (!stack.isAllResolved()) FAssert::handleAssert("isAllResolved", kSource, kNotAllResolved);
-
-    forEachLayoutUnder(node, [](FLayout5& layout) {
-        if (!layout.takesPart()) return false;
-        _applyConstraints(layout);
-        return true;
-    });
 }
 
-void FLayoutRoot::_applyConstraints(FLayout5& layout) {
-    for (const UncalculatedReport& report : kUncalculatedReports) {
-        if (!(layout.*report.side).isCalced) FAssert::handleAssert(report.condition, kSource, report.code);
+void FLayoutRoot::_applyConstraints() {
+    // All is read before anything is set: a new size runs code that may change the tree or start another pass.
+    std::vector<Placement> placements;
+    forEachLayoutUnder(node, [&](FLayout5& layout) {
+        if (!layout.takesPart()) return false;
+        placements.push_back(takePlacement(layout));
+        return true;
+    });
+
+    const int64_t pass = _passCount;
+    for (const auto& [target, left, bottom, width, height] : placements) {
+        const engine::Size size{static_cast<float>(width), static_cast<float>(height)};
+        const engine::Vec2 anchor = target->anchorPoint();
+        target->setPosition({left + width * anchor.x, bottom + height * anchor.y});
+        // This pass has solved an inner root's subtree too.
+        if (auto* innerRoot = target->fGetComponent<FLayoutRoot>()) innerRoot->_markLaidOut(size);
+        target->setContentSize(size);
+        // A newer pass has placed the rest.
+        if (pass != _passCount) return;
     }
-
-    engine::Node& target = *layout.node;
-    const double width = layout.constraintWidth.value;
-    const double height = layout.constraintHeight.value;
-    const engine::Size size{static_cast<float>(width), static_cast<float>(height)};
-    const engine::Vec2 anchor = target.anchorPoint();
-    target.setPosition(
-        {layout.constraintLeft.value + width * anchor.x, layout.constraintBottom.value + height * anchor.y});
-
-    // A pass of its own would clear the constraints below it before this one has applied them.
-    if (auto* nestedRoot = target.fGetComponent<FLayoutRoot>()) nestedRoot->_markLaidOut(size);
-    target.setContentSize(size);
-    layout.clearLoop();
 }
 
 void FLayoutRoot::_markLaidOut(engine::Size size) {

@@ -6,7 +6,7 @@
 
 /// Runs layout under its node: first the anchor layout (FLayout4), then the constraint layout (FLayout5). A pass runs
 /// on the first frame, whenever the node's size changes, and when it is forced; nothing else is noticed, so force one
-/// after changing a text, a visibility or the tree.
+/// after changing a text, a visibility or the tree. Code that hears of a new size may do so in the middle of a pass.
 ///
 /// Constraints that cannot be resolved report assertions and count as 0. A root whose node is itself placed by an
 /// FLayout5 leaves that resize to the outer pass and runs none of its own, so its `afterLayout` is not called.
@@ -34,10 +34,11 @@ public:
 
 private:
     void _runAnchorStage();
-    void _runConstraintStage(LayoutLoopProcessor& context);
-    static void _applyConstraints(FLayout5& layout);
+    void _solveConstraints(LayoutLoopProcessor& context);
+    void _applyConstraints();
     void _markLaidOut(engine::Size size);
 
     engine::Size _laidOutSize;
     bool _isDirty = true;
+    int64_t _passCount = 0;
 };

@@ -8,13 +8,7 @@
 #include "mod/engine/Scene.h"
 #include "mod/ftarvocore/FTarvo.h"
 #include "tests/support/Harness.h"
-
-inline Json::Value json(std::string_view text) {
-    Json::Value value;
-    std::string error;
-    EXPECT_TRUE(FJson::parse(text, value, &error)) << error;
-    return value;
-}
+#include "tests/support/Json.h"
 
 /// A PNG file with one letter for each pixel: r, g or b; anything else is transparent.
 inline std::string pngOf(const std::vector<std::string>& rows) {

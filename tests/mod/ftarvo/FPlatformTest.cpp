@@ -47,6 +47,8 @@ TEST(FPlatform, EveryOutboundCallReachesJavaWithItsArguments) {
         {Android::ClearNotifications, R"("clearNotifications","args":[])"},
         {[] { Android::ScheduleNotification(7, 30 * 86400, "a", "b", 3, "c"); },
          R"("scheduleNotification","args":[7,"a","b",2592000000,"c",3])"},
+        {[] { Android::ScheduleNotification(7, INT64_MAX, "a", "b", 3, "c"); },
+         R"("scheduleNotification","args":[7,"a","b",9223372036854775000,"c",3])"},
         {[] { Android::Feedback("to", "body"); }, R"("feedback","args":["to","Feedback","body"])"},
         {[] { Android::OpenURL("https://a.test"); }, R"("openUrl","args":["https://a.test"])"},
         {Android::RateApp, R"("rateApp","args":[])"},

@@ -1,6 +1,6 @@
 #include "App/services/DownloadManager.h"
 #include "App/services/IconTextureManager.h"
-#include "tests/App/services/tasks/HubTest.h"
+#include "tests/App/services/HubFixture.h"
 #include "tests/App/services/tasks/LoopbackServer.h"
 #include "tests/support/ChildProcess.h"
 
@@ -23,7 +23,7 @@ struct StartedServer {
     LoopbackServer server;
 };
 
-class DownloadThreads : public StartedServer, public HubTest {};
+class DownloadThreads : public StartedServer, public HubFixture {};
 
 TEST_F(DownloadThreads, TheMemoryManagerPostsTheQueryAndIgnoresTheCache) {
     writeFile(app.cacheFolder() + "name", "stale");
@@ -86,7 +86,7 @@ TEST(ExitThreads, IsCleanWithDownloadsAndIconsInFlight) {
     const LoopbackServer silent;
     engine::HttpClient::route("server.test", silent.address());
     runInChild([] {
-        BareHub bare;
+        RunningHub bare;
         request(*bare.hub.fileDownloads, "connected", "http://server.test/file");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         request(*bare.hub.memoryDownloads, "just sent", "http://server.test/file");

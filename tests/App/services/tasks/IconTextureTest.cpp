@@ -1,12 +1,12 @@
 #include "App/services/IconTextureManager.h"
+#include "tests/App/services/HubFixture.h"
 #include "tests/App/services/tasks/Containers.h"
-#include "tests/App/services/tasks/HubTest.h"
 
 namespace {
 
 using Icon = TaskManager::Handle<IconTextureTask>;
 
-class IconThreads : public HubTest {
+class IconThreads : public HubFixture {
 protected:
     Icon request(const IconUrl& url) {
         Icon icon = hub.icons->get<IconTextureTask>(url.assid(), 0, url);

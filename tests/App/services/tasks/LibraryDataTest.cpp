@@ -4,12 +4,12 @@
 #include "App/services/DoubleJsonRoot.h"
 #include "App/services/DownloadManager.h"
 #include "App/services/LibraryIconData.h"
-#include "mod/FEPlayer/FJson.h"
-#include "tests/App/services/tasks/HubTest.h"
+#include "tests/App/services/HubFixture.h"
+#include "tests/support/Json.h"
 
 namespace {
 
-using LibraryData = HubTest;
+using LibraryData = HubFixture;
 
 TEST_F(LibraryData, PathsFollowTheContentLevel) {
     const struct {
@@ -24,7 +24,7 @@ TEST_F(LibraryData, PathsFollowTheContentLevel) {
     for (const auto& [easy, text, paths] : cases) {
         hub.contentLevelEasy = easy;
         DoubleJsonRoot element;
-        FJson::parse(text, element.baseDocument);
+        element.baseDocument = json(text);
         LibraryIconData entry;
         entry.setInfo(element);
         EXPECT_EQ(entry.iconPath + ' ' + entry.gamePath + ' ' + entry.descriptionPath, paths);
@@ -44,10 +44,11 @@ TEST_F(LibraryData, ACopySharesNeitherCellNorTasks) {
 }
 
 TEST_F(LibraryData, CachesReadTheirTablesOnce) {
-    sql("INSERT INTO pictures (pid, spid, progress) VALUES (1, 10, 0.25), (2, 10, 0.5);"
-        "INSERT INTO pictures_history VALUES (20, CURRENT_TIMESTAMP);"
-        "INSERT INTO pictures_history_remove_recommendations (spid) VALUES (30);"
-        "INSERT INTO player_tags VALUES (1, 'last', 2, 9), (2, 'first', 1, 3)");
+    runSql(hub.database,
+           "INSERT INTO pictures (pid, spid, progress) VALUES (1, 10, 0.25), (2, 10, 0.5);"
+           "INSERT INTO pictures_history VALUES (20, CURRENT_TIMESTAMP);"
+           "INSERT INTO pictures_history_remove_recommendations (spid) VALUES (30);"
+           "INSERT INTO player_tags VALUES (1, 'last', 2, 9), (2, 'first', 1, 3)");
 
     CachedPictures pictures;
     LibraryIconData installed, absent;
@@ -65,7 +66,7 @@ TEST_F(LibraryData, CachesReadTheirTablesOnce) {
     ASSERT_EQ(tags.tags.count, 2);
     EXPECT_EQ(tags.tags[0]->tag, "first");
 
-    sql("DELETE FROM pictures_history; UPDATE player_tags SET state = 1");
+    runSql(hub.database, "DELETE FROM pictures_history; UPDATE player_tags SET state = 1");
     EXPECT_TRUE(completed.wasSolved(20));
     EXPECT_FALSE(tags.getObject(1)->isShown());
     EXPECT_TRUE(CachedTags::getOneObject(1)->isShown());

@@ -4,8 +4,8 @@
 
 #include "App/services/GameActiveSave.h"
 #include "App/services/GameActiveSaveAnimation.h"
+#include "tests/App/services/HubFixture.h"
 #include "tests/App/services/tasks/Containers.h"
-#include "tests/App/services/tasks/HubTest.h"
 #include "tests/support/ChildProcess.h"
 
 namespace {
@@ -27,9 +27,9 @@ std::string pixelsOf(const FImageBuffer<uint8_t>& image) {
 constexpr char k1st = '\xc0', k2nd = '\x80', k3rd = '\x41', k4th = '\x01';
 const std::string kEmptiedHeader = int32s({0, 0, 0, 24, 0, 24});
 
-class Savers : public HubTest {
+class Savers : public HubFixture {
 protected:
-    Savers() { sql("INSERT INTO pictures (pid, spid, lasttouch) VALUES (7, 70, '2000-01-01')"); }
+    Savers() { runSql(hub.database, "INSERT INTO pictures (pid, spid, lasttouch) VALUES (7, 70, '2000-01-01')"); }
 
     /// The progress of the picture's row, or -1 while that was never touched.
     double storedProgress() {
@@ -98,11 +98,11 @@ TEST_F(Savers, AFailedCommitKeepsTheSaveForRecovery) {
     EXPECT_EQ(readFile(document("s7")), "earlier");
     std::filesystem::remove(document("s7~"));
 
-    sql("PRAGMA query_only = 1");
+    runSql(hub.database, "PRAGMA query_only = 1");
     app.expectInternalError("GameActiveSave::commit(", 130);
     EXPECT_FALSE(saver.commitActive(7));
     EXPECT_TRUE(saver.hasPendingSave());
-    sql("PRAGMA query_only = 0");
+    runSql(hub.database, "PRAGMA query_only = 0");
 
     EXPECT_TRUE(saver.commitActive(7));
     EXPECT_EQ(storedProgress(), 0.25);
@@ -189,16 +189,16 @@ TEST_F(Savers, AnUnusableStoredOrderIsMadeAnewRowByRow) {
 
 TEST(SaversAcrossRuns, TheLastStrokeSurvivesAKill) {
     runInChild([] {
-        BareHub first;
+        RunningHub first;
         GameActiveSave::shared.start(2, 2);
         GameActiveSaveAnimation::shared.start(mapOf(""), 7, false);
-        first.sql("INSERT INTO settings VALUES ('asavepid', 7)");
+        runSql(first.hub.database, "INSERT INTO settings VALUES ('asavepid', 7)");
         GameActiveSave::shared.save(mapOf("x"));
         GameActiveSaveAnimation::shared.blockDrawPixel(0, 0);
         GameActiveSaveAnimation::shared.blockCommit();
         crash();
     });
-    const BareHub restarted;
+    const RunningHub restarted;
     EXPECT_EQ(readFile(restarted.document("s7")), int32s({1, 2, 2, 'x'}));
     EXPECT_EQ(readFile(restarted.document("sa7")), int32s({1, 2, 2, 0, 1, 0, 0xc0}));
 }

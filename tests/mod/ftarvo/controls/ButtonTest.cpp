@@ -50,7 +50,7 @@ TEST_F(Button, FurtherFingersChangeNothing) {
 }
 
 TEST_F(Button, ALongTapFiresOnceAndEndsEveryTouch) {
-    load(button, R"({"isEnableLongTap": true})");
+    loadKeys(button, R"({"isEnableLongTap": true})");
     button->onLongTap = note("long tap");
     app.tap(kInside);
     app.stepFor(1);
@@ -83,7 +83,7 @@ TEST_F(Button, ItsCallbacksMayDestroyIt) {
 
 TEST_F(Button, ShrinksUnderTheFingerAndSpringsBack) {
     Node* visual = addNode(button->node, {0, 0, 100, 100});
-    load(look, R"({"isColors": false, "isScaleAnimation": true, "scale0": 2})");
+    loadKeys(look, R"({"isColors": false, "isScaleAnimation": true, "scale0": 2})");
     look->setVisualNode(visual);
     look->componentPostInitialize();
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "mod/FEPlayer/assets/FEPlayerAssetPrefab.h"
 #include "mod/engine/Director.h"
 #include "mod/ftarvo/FButtonPerformer.h"
 #include "mod/ftarvo/FScene.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Json.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -53,15 +53,6 @@ protected:
     }
 
     Log takeLog() { return std::exchange(log, {}); }
-
-    /// Applies one class's keys the way a prefab does.
-    template <class T>
-    static void load(T* object, const std::string& keys) {
-        Json::Value properties;
-        ASSERT_TRUE(FJson::parse(keys, properties[T::FEPropertiesManagerObject::shared.classGUID]));
-        FEPropertiesValueObject view(properties);
-        FEPlayerAssetPrefab::loadProperties(object, view);
-    }
 
     Log log;
     Harness app{{.boot = Boot::EngineOnly, .size = {400, 600}}};

@@ -79,7 +79,7 @@ TEST_F(ScrollList, KeepsItsItemsContiguousFromTheTopDown) {
 }
 
 TEST_F(ScrollList, AHorizontalListMeasuresAndMovesAlongItsWidth) {
-    load(list, R"({"isHorizontal": true})");
+    loadKeys(list, R"({"isHorizontal": true})");
     addRows(10);
     list->scrollToEnd();
     EXPECT_EQ(list->scrollPosition(), 700);
@@ -109,7 +109,7 @@ TEST_F(ScrollList, StretchesByHalfPastItsEdgesAndGlidesBack) {
 
 TEST_F(ScrollList, AFlingBrakesEvenlyUntilAFingerCatchesIt) {
     addRows(50);
-    load(list, R"({"AMultiplier": 0.5})");
+    loadKeys(list, R"({"AMultiplier": 0.5})");
     fling(3000);
     EXPECT_NEAR(settle().back(), 50 + 3000.0 * 3000 / (2 * 5000), 0.1);
 

@@ -61,7 +61,7 @@ TEST_F(Zoom, AMovingOrARestingFingerPansOrHoldsAsTheModeSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.properties + std::to_string(c.restSeconds));
-        load(zoom, c.properties);
+        loadKeys(zoom, c.properties);
         board->setPosition({200, 200});
         stroke(c.restSeconds);
         EXPECT_EQ(takeLog(), c.reports);
@@ -98,7 +98,7 @@ TEST_F(Zoom, APinchScalesAboutTheFingersWithinItsLimits) {
         {R"({"isStrongLimitScale": true, "limitScale0": 0.75, "limitScale1": 1.5})", 390, 2, 0.75f},
     };
     for (const auto& c : cases) {
-        load(zoom, c.properties);
+        loadKeys(zoom, c.properties);
         board->setScale(1);
         app.pinch({200, 200}, c.from, c.to);
         EXPECT_FLOAT_EQ(board->scaleY(), c.scale) << c.properties;
@@ -157,7 +157,7 @@ TEST_F(Zoom, AContestedTouchIsRefusedOrDeferred) {
     EXPECT_FLOAT_EQ(board->scaleX(), 1.5f);
     EXPECT_THAT(takeLog(), IsEmpty());
 
-    load(zoom, R"({"isForceOneTap": true})");
+    loadKeys(zoom, R"({"isForceOneTap": true})");
     app.touchDown({200, 200});
     app.touchMove({209, 200});
     EXPECT_TRUE(button->isPressed());

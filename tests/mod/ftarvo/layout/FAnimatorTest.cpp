@@ -90,8 +90,8 @@ TEST_F(Animator, UnknownNamesCountAsZeroAndABrokenExpressionDoesNothing) {
 
 TEST_F(Animator, LoadingAgainKeepsWhatIsLeftOut) {
     animate(item("scaleY", 0, 1, "2 * t01") + "," + item("scaleX", 0, 1, "9"));
-    for (const char* json : {R"({"animations": [{"tEnd": 2}]})", "{}"}) {
-        FAnimator::FEPropertiesManagerObject::shared.propertiesLoad(animator, parse(json), false);
+    for (const char* keys : {R"({"animations": [{"tEnd": 2}]})", "{}"}) {
+        FAnimator::FEPropertiesManagerObject::shared.propertiesLoad(animator, json(keys), false);
     }
     wait(0.5);
     EXPECT_NEAR(node->scaleY(), 0.5, 1e-3);

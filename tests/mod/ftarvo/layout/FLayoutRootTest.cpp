@@ -13,6 +13,15 @@ protected:
     }
 };
 
+/// Calls a function when its node is first resized, as a list calls its handler.
+struct ResizeListener : FComponent {
+    void componentSetContentSize() override {
+        if (const auto call = std::exchange(onResized, nullptr)) call();
+    }
+
+    std::function<void()> onResized;
+};
+
 }  // namespace
 
 TEST_F(LayoutRoot, RunsOnTheFirstFrameOnAResizeAndWhenForced) {
@@ -30,7 +39,7 @@ TEST_F(LayoutRoot, RunsOnTheFirstFrameOnAResizeAndWhenForced) {
 }
 
 TEST_F(LayoutRoot, APrefabWithAContentSizeIsStillDueAPass) {
-    Node* tip = instantiate(parse(R"({
+    Node* tip = instantiate(json(R"({
         "components": [{"classguid": "1111-0000-FLayoutRoot"}],
         "properties": {"vexi7-0000-classNode": {"ContentSize": {"x": 80, "y": 30}}},
         "children": [{
@@ -72,4 +81,24 @@ TEST_F(LayoutRoot, AnInnerRootsListenerMayRemoveNodesThatThePassHasYetToPlace) {
     inner->fGetComponent<FLayoutRoot>()->afterLayout = [this](LayoutLoopProcessor&) { root->removeAllChildren(); };
     root->setContentSize({200, 200});
     EXPECT_TRUE(root->children().empty());
+}
+
+TEST_F(LayoutRoot, ANodeThatIsBeingPlacedMayChangeTheTreeAndForceAPass) {
+    Node* list = constrain(root, "", {{"width", "100"}});
+    Node* later = constrain(root, "", {{"width", "50"}});
+    list->fRequireComponent<ResizeListener>()->onResized = [&] {
+        later->fGetComponent<FLayout5>()->constraintWidth.setExpression("60", true);
+        layOut();
+    };
+    layOut();
+    EXPECT_EQ(later->contentSize().width, 60);
+
+    Node* added = nullptr;
+    list->fGetComponent<ResizeListener>()->onResized = [&] {
+        added = constrain(list, "", {{"width", "5"}});
+        added->setContentSize({7, 7});
+    };
+    list->fGetComponent<FLayout5>()->constraintWidth.setExpression("200", true);
+    layOut();
+    EXPECT_EQ(added->contentSize(), (engine::Size{7, 7})) << "it is the next pass's";
 }

@@ -58,10 +58,3 @@ engine::Node* LayoutFixture::instantiate(const Json::Value& prefab) {
     app.scene().addChild(instance);
     return instance;
 }
-
-Json::Value LayoutFixture::parse(const std::string& json) {
-    Json::Value value;
-    std::string error;
-    EXPECT_TRUE(FJson::parse(json, value, &error)) << error;
-    return value;
-}

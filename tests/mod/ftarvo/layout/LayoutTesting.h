@@ -11,6 +11,7 @@
 #include "mod/ftarvo/font/FFont.h"
 #include "mod/ftarvo/layout/FLayoutRoot.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Json.h"
 
 /// Takes the assertions raised during its life. Any that the test does not take in turn fail it.
 class ReportedCodes : public FAssert::IHandler {
@@ -43,14 +44,12 @@ class LayoutFixture : public testing::Test {
 protected:
     LayoutFixture();
 
-    /// A new child of `parent` with a component T, whose property set is `json`.
+    /// A new child of `parent` with a component T, whose property set is `keys`.
     template <class T>
-    engine::Node* add(engine::Node* parent, const std::string& json) {
+    engine::Node* add(engine::Node* parent, const std::string& keys) {
         engine::Node* node = engine::Node::create();
         parent->addChild(node);
-        const Json::Value properties = parse(json);
-        FEPropertiesValueObject view(properties);
-        T::FEPropertiesManagerObject::shared.propertiesLoad(node->fRequireComponent<T>(), view);
+        loadKeys(node->fRequireComponent<T>(), keys);
         return node;
     }
 
@@ -61,7 +60,6 @@ protected:
     /// An instance of the prefab, in the scene.
     engine::Node* instantiate(const Json::Value& prefab);
 
-    static Json::Value parse(const std::string& json);
     void layOut() { root->fGetComponent<FLayoutRoot>()->updateLayout(true); }
 
     Harness app;

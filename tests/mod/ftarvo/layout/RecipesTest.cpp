@@ -17,9 +17,9 @@ protected:
         const std::string page = readFile(RUBITINT_SOURCE_DIR "/docs/layout.md");
         const std::string opening = "```json";
         const size_t start = page.find(opening, page.find("# " + heading + "\n")) + opening.size();
-        const Json::Value block = parse(page.substr(start, page.find("```", start) - start));
+        const Json::Value block = json(page.substr(start, page.find("```", start) - start));
 
-        Json::Value prefab = parse(R"({"components": [{"classguid": "1111-0000-FLayoutRoot"}]})");
+        Json::Value prefab = json(R"({"components": [{"classguid": "1111-0000-FLayoutRoot"}]})");
         prefab["children"] = block.isArray() ? block : _childWith(block);
         _nameGUIDs(prefab);
         screen = instantiate(prefab);
@@ -40,7 +40,7 @@ protected:
 
 private:
     static Json::Value _childWith(const Json::Value& properties) {
-        Json::Value children = parse(R"([{"classguid": "vexi7-0000-classNode"}])");
+        Json::Value children = json(R"([{"classguid": "vexi7-0000-classNode"}])");
         children[0]["components"][0]["classguid"] = properties.getMemberNames().front();
         children[0]["properties"] = properties;
         return children;

@@ -6,6 +6,7 @@
 #include "mod/ftarvo/FTakeScreenshot.h"
 #include "mod/ftarvo/FTiledSprite.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Json.h"
 
 namespace {
 
@@ -46,10 +47,7 @@ TEST_F(DrawingComponentsTest, AColorNodeFollowsItsNodeAndOnlyItsOwnColourFades) 
     EXPECT_THAT(app.screenshot().at({20, 45}), IsColor(255, 127, 127));
     EXPECT_EQ(app.screenshot().count({0, 0, 100, 100}, Not(IsColor(255, 255, 255))), 40 * 50);
 
-    Json::Value json;
-    ASSERT_TRUE(FJson::parse(R"({"useGradient": true, "gradientColor2": 4278255360})", json));
-    FEPropertiesValueObject properties(json);
-    FColorNode::FEPropertiesManagerObject::shared.propertiesLoad(fill, properties);
+    loadKeys(fill, R"({"useGradient": true, "gradientColor2": 4278255360})");
     app.step();
     EXPECT_THAT(app.screenshot().at({20, 49.5f}), IsColor(0, 255, 0, 4));
     EXPECT_THAT(app.screenshot().at({20, 0.5f}), IsColor(255, 127, 127, 4));

@@ -3,6 +3,7 @@
 #include "mod/ftarvo/font/TextLayout.h"
 #include "tests/mod/ftarvo/text/TestFonts.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Json.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ Points origins(FLabel& label, float shrink = 1) {
 class LabelTest : public testing::Test {
 protected:
     FLabel& add(const std::string& text) { return *addLabel(app.scene(), font, text); }
-
-    void load(FLabel& label, const std::string& properties) {
-        Json::Value json;
-        ASSERT_TRUE(FJson::parse(properties, json));
-        FEPropertiesValueObject view(json);
-        FLabel::FEPropertiesManagerObject::shared.propertiesLoad(&label, view);
-    }
 
     Harness app{{.boot = Boot::EngineOnly, .size = {100, 60}}};
     BlockProcessor* source = new BlockProcessor;
@@ -92,7 +86,7 @@ TEST_F(LabelTest, TheAnchorPlacesTextInsideAContentSizeLimit) {
 TEST_F(LabelTest, PropertiesSetSpacingDecorationsAndTheirColours) {
     FFontCache::registerFont("blocks", font);
     FLabel& label = add("");
-    load(label, R"({"font": "blocks", "fontSize": 10, "text": "a b", "limitSize": {"x": 100, "y": 0},
+    loadKeys(&label, R"({"font": "blocks", "fontSize": 10, "text": "a b", "limitSize": {"x": 100, "y": 0},
         "lineHeight": 20, "horizontalSpacing": 3, "outlineWidth": 1, "outlineColor": 4278190335,
         "shadowDirection": {"x": 2, "y": -3}, "shadowColor": 2147548928})");
     label.node->setOpacity(100);
@@ -163,11 +157,11 @@ TEST_F(LabelTest, MissingGlyphsAndBrokenTextAreReportedAndTheRestIsShown) {
 TEST_F(LabelTest, WithoutAFontItDrawsNothingAndStaysDirty) {
     FLabel& label = add("ab");
     app.step();
-    load(label, "{}");
+    loadKeys(&label, "{}");
     app.expectAssertion("!_font.isNull()");
     label.setText("cd");
     app.expectAssertion("#font#");
-    load(label, R"({"font": "unknown", "text": "cd"})");
+    loadKeys(&label, R"({"font": "unknown", "text": "cd"})");
     label.node->setColor({1, 1, 1});
     app.step();
     EXPECT_TRUE(label.isDirty());

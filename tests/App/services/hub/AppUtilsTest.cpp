@@ -5,7 +5,7 @@
 #include "mod/FEPlayer/FJson.h"
 #include "mod/engine/Director.h"
 #include "mod/sql/DateTime.h"
-#include "tests/App/hub/HubFixture.h"
+#include "tests/App/services/HubFixture.h"
 
 using testing::_;
 using testing::EndsWith;

@@ -6,12 +6,14 @@
 #include "App/services/ConsentLifeCycle.h"
 #include "App/services/DownloadManager.h"
 #include "App/services/IconTextureManager.h"
+#include "App/widgets/TransitionSceneAnimation.h"
 #include "mod/FEPlayer/FEPlayer.h"
-#include "mod/FEPlayer/FJson.h"
 #include "mod/engine/Director.h"
 #include "mod/ftarvo/FScene.h"
-#include "tests/App/hub/HubFixture.h"
+#include "mod/ftarvo/FTransitionScene.h"
+#include "tests/App/services/HubFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Json.h"
 
 namespace {
 
@@ -64,9 +66,8 @@ TEST(StartUp, ABadCatalogueEntryIsReportedAndTheOthersAreCreated) {
     std::filesystem::copy(RUBITINT_BUILD_DIR "/share/assets", options.assetFolder,
                           std::filesystem::copy_options::recursive);
     const std::string path = options.assetFolder + "/fassets/description";
-    Json::Value catalogue, added;
-    ASSERT_TRUE(FJson::parse(readFile(path), catalogue));
-    ASSERT_TRUE(FJson::parse(R"([7, {"classtype": "unknown"}, {"guid": "last", "classtype": "prefab"}])", added));
+    Json::Value catalogue = json(readFile(path));
+    const Json::Value added = json(R"([7, {"classtype": "unknown"}, {"guid": "last", "classtype": "prefab"}])");
     for (const Json::Value& entry : added) catalogue["assets"].append(entry);
     writeFile(path, FJson::write(catalogue));
 
@@ -115,6 +116,22 @@ TEST(StartUp, ALostRendererStartsOverFromTheFirstScreenAndCleansUpOnce) {
     engine::Director::shared().replaceScene(FScene::create());
     app.step(2);
     EXPECT_EQ(unfinishedGame(), "4");
+}
+
+TEST(StartUp, ARendererLostBehindAnAdvertEndsTheChangeOfScene) {
+    Harness app(withoutConsent());
+    app.step(2);
+    bool isAdvertShown = false;
+    bool wasLoaded = false;
+    FTransitionScene::changeScene<FWindow>(
+        windowsOf(app), new TransitionSceneAnimation, [&](FWindow&) { return wasLoaded = true; }, {},
+        [&] { return isAdvertShown = true; });
+    ASSERT_TRUE(app.stepUntil([&] { return isAdvertShown; }));
+
+    app.loseContext();
+    app.step(2);
+    EXPECT_FALSE(wasLoaded) << "the clean-up would empty the saves of a game that has just begun";
+    EXPECT_EQ(windowsOf(app).windows().count, 1);
 }
 
 TEST(ConsentThreads, WhatWaitsForConsentRunsOnceWhicheverThreadBringsIt) {

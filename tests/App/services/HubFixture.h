@@ -5,18 +5,22 @@
 #include <filesystem>
 
 #include "App/services/AppUtils.h"
-#include "mod/sql/Query.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Sql.h"
 
-/// An initialised service hub with no screen on top, so that the test alone takes the results of tasks.
-struct BareHub {
-    BareHub() {
-        writeFile(document("tags.jdb"), R"({"version":0,"tags":[]})");
-        hub.initialize();
-    }
+using testing::ElementsAre;
+using testing::IsEmpty;
 
-    void sql(const std::string& statements) {
-        ASSERT_TRUE(SQL::Query().addkeyword(statements).executeAll(hub.database));
+/// The hub over a few assets of its own. Making one runs the hub's start-up. No screen is on top, so the test alone
+/// takes the results of tasks.
+struct RunningHub {
+    RunningHub() { hub.initialize(); }
+
+    static std::string writeAssets() {
+        const std::string folder = scratchFolder() + "/assets";
+        writeFile(folder + "/bins/tags.jdb", R"({"version": 3, "tags": [{"id": 5, "tag": "Cats"}, {"id": 9}]})");
+        writeFile(folder + "/preparedinfo.json", R"({"pics": [{"pid": 1}, {"pid": 880, "description": "shipped"}]})");
+        return folder;
     }
 
     std::string document(const std::string& name) const { return app.documentsFolder() + name; }
@@ -31,11 +35,12 @@ struct BareHub {
         return task.state() == State::Done;
     }
 
-    Harness app{{.boot = Boot::EngineOnly, .size = {32, 32}}};
+    Harness app{{.boot = Boot::EngineOnly, .size = {32, 32}, .assetFolder = writeAssets()}};
     AppUtils& hub = *AppUtils::shared;
+    Journal& journal = app.journal();
 };
 
-class HubTest : public testing::Test, public BareHub {};
+class HubFixture : public testing::Test, public RunningHub {};
 
 /// The little-endian bytes of 32-bit numbers.
 inline std::string int32s(std::initializer_list<int32_t> numbers) {

@@ -3,7 +3,7 @@
 #include "App/services/GameActiveSaveAnimation.h"
 #include "App/services/PictureFiles.h"
 #include "mod/core/FImage.h"
-#include "tests/App/hub/HubFixture.h"
+#include "tests/App/services/HubFixture.h"
 #include "tests/support/ChildProcess.h"
 
 namespace fs = std::filesystem;
@@ -13,7 +13,7 @@ namespace {
 /// Leaves the data of a run that was killed with a quarter of picture 1 painted.
 void crashWhilePainting() {
     runInChild([] {
-        RunningHub app;
+        RunningHub run;
         runSql(AppUtils::shared->database, "INSERT INTO pictures (spid) VALUES (880)");
         FImage map;
         ASSERT_TRUE(map.alloc(2, 2, 1));
@@ -40,7 +40,7 @@ std::string storedProgress() {
 
 TEST(Restart, CommitsTheGameThatACrashInterrupted) {
     crashWhilePainting();
-    RunningHub app;
+    RunningHub run;
     EXPECT_EQ(storedProgress(), "0.25");
     EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
 
@@ -52,8 +52,8 @@ TEST(Restart, CommitsTheGameThatACrashInterrupted) {
 TEST(Restart, KeepsTheSaveUntilItsPictureCanBeWritten) {
     crashWhilePainting();
     writeFile(documents() + "s1/in-the-way", "");
-    RunningHub app;
-    app.expectInternalError("GameActiveSave::commit");
+    RunningHub run;
+    run.app.expectInternalError("GameActiveSave::commit");
     EXPECT_EQ(AppSettings::get<int>("asavepid"), 1);
     EXPECT_FALSE(AppUtils::commitUnfinishedGame());
 
@@ -66,8 +66,8 @@ TEST(Restart, KeepsTheSaveUntilItsPictureCanBeWritten) {
 TEST(Restart, ReportsAndForgetsASaveThatIsDamaged) {
     crashWhilePainting();
     fs::resize_file(documents() + "asave", 25);
-    RunningHub app;
-    app.expectInternalError("GameActiveSave::commitActive");
+    RunningHub run;
+    run.app.expectInternalError("GameActiveSave::commitActive");
     EXPECT_EQ(storedProgress(), "0.0");
     EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
 }
@@ -75,13 +75,13 @@ TEST(Restart, ReportsAndForgetsASaveThatIsDamaged) {
 TEST(Restart, TheDeviceKeepsItsId) {
     const std::string firstIdFile = scratchFolder() + "/first-id";
     runInChild([&] {
-        RunningHub app;
+        RunningHub run;
         writeFile(firstIdFile, AppUtils::shared->deviceId);
         crash();
     });
-    RunningHub app;
+    RunningHub run;
     EXPECT_THAT(readFile(firstIdFile), testing::MatchesRegex("[a-zA-Z0-9]{12}"));
-    EXPECT_EQ(app.journal().calls("setUserId").at(0)[0].asString(), readFile(firstIdFile));
+    EXPECT_EQ(run.journal.calls("setUserId").at(0)[0].asString(), readFile(firstIdFile));
 }
 
 TEST(Restart, ADatabaseThatCannotBeOpenedIsReportedAndStartUpGoesOn) {
@@ -89,8 +89,8 @@ TEST(Restart, ADatabaseThatCannotBeOpenedIsReportedAndStartUpGoesOn) {
         fs::remove_all(documents());
         writeFile(documents() + (isFolder ? "db.sqlite/file" : "db.sqlite"), std::string(4096, 'x'));
         runInChild([] {
-            RunningHub app;
-            app.expectInternalError("void AppUtils::initialize()", 110);
+            RunningHub run;
+            run.app.expectInternalError("void AppUtils::initialize()", 110);
             EXPECT_EQ(AppUtils::shared->deviceId.size(), 12u);
         });
     }
