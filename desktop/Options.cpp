@@ -56,6 +56,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     app.set_version_flag("--version", "Rubi Tint " RUBITINT_VERSION);
     app.add_option("--data-dir", options.dataFolder, "Keep everything in DIR (default: the XDG data and cache folders)")
         ->type_name("DIR");
+    app.add_option("--share-dir", options.shareFolder,
+                   "Save what is shared in DIR (default: \"Rubi Tint\" in your pictures or videos)")
+        ->type_name("DIR");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = parseSize(text); },
            "The window in points (default: a phone that fits the screen)")

@@ -12,6 +12,8 @@ struct WindowSize {
 struct Options {
     /// Empty for the XDG folders.
     std::string dataFolder;
+    /// Empty for "Rubi Tint" in the user's pictures or videos folder.
+    std::string shareFolder;
     /// In points.
     std::optional<WindowSize> size;
     /// Pixels to a point.

@@ -26,6 +26,7 @@ ActivitySettings activitySettings(const Options& options, const DataFolders& fol
     }
     settings.documentsFolder = folders.documents();
     settings.cacheFolder = folders.cache();
+    settings.shareFolder = options.shareFolder;
     settings.journalFile = options.journalFile;
     // Java scales its dialogs by whole numbers only.
     const long dialogScale = std::lround(options.scale.value_or(display.scale()));

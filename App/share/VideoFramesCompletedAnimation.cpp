@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "App/services/AppUtils.h"
-#include "mod/FEPlayer/FEPlayer.h"
-#include "mod/FEPlayer/assets/FEPlayerAssetShader.h"
 #include "mod/core/FImage.h"
 #include "mod/engine/Director.h"
 #include "mod/engine/Renderer.h"
-#include "mod/ftarvocore/FTarvo.h"
 
 namespace {
 
@@ -48,13 +45,9 @@ bool VideoFramesCompletedAnimation::start(const vec2_t<int>& size, const std::st
     }
     const engine::Size points = _target->texture().sizeInPoints();
 
-    _picture = engine::Sprite::create(pictureTexture);
-    if (orderTexture) {
-        FTarvo::setShader(_picture,
-                          FEPlayer::shared.getAssetByName<FEPlayerAssetShader>("PictureCompletedAnimation", true));
-        FTarvo::programStateSetTexture(_picture->programState(), "TextureHeight", orderTexture);
-        FTarvo::programStateSetFloat(_picture->programState(), "AnimationLevel", 1);
-    }
+    // A picture has up to four times the video's side, and its thin lines would break up.
+    pictureTexture->generateMipmaps();
+    _picture = PictureReplay::create(pictureTexture, orderTexture);
     _picture->setContentSize(points);
     _picture->setAnchorPoint({0, 0});
 
@@ -75,7 +68,7 @@ void VideoFramesCompletedAnimation::update() {
 
 void VideoFramesCompletedAnimation::_drawFrame() {
     _isReady = false;
-    FTarvo::programStateSetFloat(_picture->programState(), "AnimationLevel", 1 - progress());
+    _picture->setLevel(1 - progress());
     _target->begin(engine::kOpaqueWhite);
     _target->draw(*_picture);
     _target->draw(*_watermark);

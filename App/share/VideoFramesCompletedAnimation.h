@@ -5,6 +5,7 @@
 
 #include "App/share/VideoFramesEncoder.h"
 #include "App/share/Watermark.h"
+#include "App/widgets/PictureReplay.h"
 #include "mod/engine/RenderTexture.h"
 
 /// Draws the replay of a colouring off screen, frame by frame, and feeds it to an encoder. At most one frame is on its
@@ -42,7 +43,7 @@ private:
     void _finish();
 
     FObjectWrapper<engine::RenderTexture> _target;
-    FObjectWrapper<engine::Sprite> _picture;
+    FObjectWrapper<PictureReplay> _picture;
     FObjectWrapper<Watermark> _watermark;
     FObjectWrapper<VideoFramesEncoder> _encoder = VideoFramesEncoder::sysNewInstance();
     /// The last frame has reached the encoder.

@@ -13,6 +13,7 @@ JavaMachine::Settings withHostProperties(const ActivitySettings& settings) {
     set("assets", settings.assetFolder);
     set("documents", settings.documentsFolder);
     set("cache", settings.cacheFolder);
+    set("share", settings.shareFolder);
     set("journal", settings.journalFile);
     set("device", settings.deviceClass);
     set("version", RUBITINT_VERSION);

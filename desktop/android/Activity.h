@@ -15,6 +15,8 @@ struct ActivitySettings {
     /// Both must exist.
     std::string documentsFolder;
     std::string cacheFolder;
+    /// Where shared pictures and videos are copied. Empty for the user's own folders.
+    std::string shareFolder;
     /// Empty for no journal.
     std::string journalFile;
     /// The Java class that reaches the clipboard, the browser and the dialogs.

@@ -43,6 +43,7 @@ ActivitySettings settingsFor(const HarnessOptions& options, const std::string& j
     settings.deviceClass = kScriptedDevice;
     settings.documentsFolder = options.dataFolder + "/documents";
     settings.cacheFolder = options.dataFolder + "/cache";
+    settings.shareFolder = options.dataFolder + "/shared";
     settings.journalFile = journal;
     if (!options.assetFolder.empty()) settings.assetFolder = options.assetFolder;
     std::filesystem::create_directories(settings.documentsFolder);

@@ -47,7 +47,16 @@ public final class DesktopDevice implements Device {
 
     @Override
     public void share(File file, String text) {
-        open(file.getAbsolutePath());
+        background.execute(() -> {
+            String kind = ShareFolder.isVideo(file.toPath()) ? "video" : "picture";
+            try {
+                String copy = ShareFolder.keep(file.toPath()).toString();
+                tell("Your " + kind + " is saved", copy);
+                open(copy);
+            } catch (IOException failure) {
+                tell("Your " + kind + " could not be saved", failure.getMessage());
+            }
+        });
     }
 
     @Override
@@ -63,6 +72,12 @@ public final class DesktopDevice implements Device {
     @Override
     public boolean isRewardedVideoReady() {
         return false;
+    }
+
+    /** On the terminal too, for a desktop on which no dialog opens. */
+    private void tell(String heading, String text) {
+        System.out.println(heading + ": " + text);
+        onSwingThread(() -> Notice.open(heading, text));
     }
 
     private void onSwingThread(Runnable task) {

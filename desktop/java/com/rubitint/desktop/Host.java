@@ -31,6 +31,11 @@ public final class Host {
         return setting("cache");
     }
 
+    /** Empty when the player has named none. */
+    public static String shareFolder() {
+        return setting("share");
+    }
+
     public static String version() {
         return setting("version");
     }

@@ -74,7 +74,7 @@ public final class VideoEncoder {
      * the frame is not of the video's size.
      */
     public boolean append(ToIntFunction<ByteBuffer> fill) {
-        if (!hasRoom()) {
+        if (emptyBuffers.isEmpty()) {
             return false;
         }
         ByteBuffer buffer = emptyBuffers.remove().clear();

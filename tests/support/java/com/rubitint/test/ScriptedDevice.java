@@ -1,11 +1,17 @@
 package com.rubitint.test;
 
 import com.rubitint.desktop.Device;
+import com.rubitint.desktop.ShareFolder;
 import java.io.File;
+import java.io.IOException;
+import java.io.UncheckedIOException;
 import java.util.List;
 import java.util.function.Consumer;
 
-/** The device of the tests: it answers as the harness tells it to, and opens nothing. The journal shows the rest. */
+/**
+ * The device of the tests: it answers as the harness tells it to, and opens nothing. What is shared is copied to
+ * "shared" in the data folder. The journal shows the rest.
+ */
 public final class ScriptedDevice implements Device {
     private static boolean interstitialReady;
     private static boolean rewardedVideoReady;
@@ -57,5 +63,11 @@ public final class ScriptedDevice implements Device {
     public void composeMail(String address, String subject, String body) {}
 
     @Override
-    public void share(File file, String text) {}
+    public void share(File file, String text) {
+        try {
+            ShareFolder.keep(file.toPath());
+        } catch (IOException failure) {
+            throw new UncheckedIOException(failure);
+        }
+    }
 }

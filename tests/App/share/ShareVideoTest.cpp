@@ -1,0 +1,170 @@
+#include "tests/App/share/SharingApp.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Process.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> states(SharingApp& app) {
+    return app.journal().eventValues("share_video", "state");
+}
+
+int percent(const SharingApp& app) {
+    return std::stoi(app.popupText("labelPercent"));
+}
+
+std::string probe(const std::string& video) {
+    Process ffprobe({"ffprobe", "-v", "error", "-count_frames", "-show_entries",
+                     "stream=codec_name,width,height,pix_fmt,r_frame_rate,nb_read_frames", "-of", "csv=p=0", video});
+    EXPECT_EQ(ffprobe.wait(), 0) << ffprobe.errors();
+    return ffprobe.output();
+}
+
+FImage decodeFrame(const std::string& video, int index) {
+    const std::string png = scratchFolder() + "/frame.png";
+    Process ffmpeg({"ffmpeg", "-v", "error", "-y", "-i", video, "-vf", "select=eq(n\\," + std::to_string(index) + ")",
+                    "-frames:v", "1", "-sws_flags", "accurate_rnd+full_chroma_int", png});
+    EXPECT_EQ(ffmpeg.wait(), 0) << ffmpeg.errors();
+    FImage frame;
+    EXPECT_TRUE(frame.load(png));
+    return frame;
+}
+
+/// Puts a shell script in front of the real ffmpeg, which the script may still call. Before the app starts.
+void wrapFfmpeg(const std::string& script) {
+    const std::string folder = scratchFolder() + "/bin";
+    const std::string path = std::getenv("PATH");
+    writeFile(folder + "/ffmpeg", "#!/bin/sh\nPATH='" + path + "'\necho $$ >'" + folder + "/pid'\n" + script + "\n");
+    std::filesystem::permissions(folder + "/ffmpeg", std::filesystem::perms::owner_all);
+    setenv("PATH", (folder + ":" + path).c_str(), true);
+}
+
+bool isWrappedFfmpegRunning() {
+    const std::string pid = std::to_string(std::stoi(readFile(scratchFolder() + "/bin/pid")));
+    // One that has ended and that nobody has waited for has no program any more.
+    std::error_code error;
+    return !std::filesystem::read_symlink("/proc/" + pid + "/exe", error).empty();
+}
+
+void exportSomeFrames(SharingApp& app) {
+    app.shareVideo();
+    ASSERT_TRUE(app.stepUntil([&] { return percent(app) >= 10; }));
+}
+
+}  // namespace
+
+TEST(ShareVideo, CountsUpAndSharesTheColouringInItsOrder) {
+    SharingApp app(3);
+    app.shareVideo();
+    std::vector<int> percents;
+    const auto isOver = [&] {
+        if (app.hasPopup()) percents.push_back(percent(app));
+        return !app.hasPopup();
+    };
+    ASSERT_TRUE(app.stepUntil(isOver, 120));
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_EQ(percents.front(), 1);
+    EXPECT_EQ(percents.back(), 99);
+
+    const std::string video = app.videoFolder() + "Rubitint_7.mp4";
+    EXPECT_THAT(states(app), ElementsAre("start"));
+    const std::vector<Json::Value> calls = app.journal().calls("shareVideo");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0][0].asString(), video);
+    EXPECT_EQ(calls[0][1].asString(), "by Rubi Tint");
+    EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), ElementsAre("Rubitint_7.mp4"));
+    EXPECT_EQ(probe(video), "h264,512,358,yuv420p,30/1,300\n");
+
+    for (const auto& [index, stripesDone] : {std::pair{0, 0}, {125, 1}, {299, 3}}) {
+        const FImage frame = decodeFrame(video, index);
+        ASSERT_FALSE(frame.isEmpty());
+        for (int stripe = 0; stripe < 3; ++stripe) {
+            EXPECT_THAT(SharingApp::colorAt(frame, 200, 60 + stripe * 119),
+                        stripe < stripesDone ? SharingApp::IsStripe(stripe, 4) : IsColor(255, 255, 255, 25))
+                << "stripe " << stripe << " of frame " << index;
+        }
+        // The watermark takes 15 % of the width.
+        const auto isDark = [&](int x) { return SharingApp::colorAt(frame, x, 345).b < 120; };
+        EXPECT_TRUE(isDark(438) && !isDark(432) && !isDark(510)) << "frame " << index;
+    }
+}
+
+TEST(ShareVideo, CancellingEndsTheEncoderAndKeepsAnEarlierVideo) {
+    wrapFfmpeg("exec ffmpeg \"$@\"");
+    SharingApp app;
+    writeFile(app.videoFolder() + "Rubitint_7.mp4", "earlier");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        app.journal().clear();
+        exportSomeFrames(app);
+        ASSERT_TRUE(isWrappedFfmpegRunning());
+        app.tap(app.popupPart("btnClose"));
+        EXPECT_EQ(app.popupText("labelPercent"), "canceling...");
+        ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup() && !isWrappedFfmpegRunning(); }));
+
+        EXPECT_THAT(states(app), ElementsAre("canceling", "closing"));
+        EXPECT_THAT(app.journal().calls("shareVideo"), IsEmpty());
+    }
+    EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), ElementsAre("Rubitint_7.mp4"));
+    EXPECT_EQ(readFile(app.videoFolder() + "Rubitint_7.mp4"), "earlier");
+}
+
+TEST(ShareVideo, LeavesNoProcessAndNoFileHoweverTheGameEnds) {
+    wrapFfmpeg("exec ffmpeg \"$@\"");
+    for (const bool isKilled : {false, true}) {
+        runInChild([&] {
+            SharingApp app;
+            exportSomeFrames(app);
+            if (isKilled) crash();
+        });
+        EXPECT_TRUE(waitUntil([] { return !isWrappedFfmpegRunning(); }));
+        EXPECT_THAT(SharingApp::filesIn(scratchFolder() + "/data/documents/video"), IsEmpty());
+    }
+}
+
+TEST(ShareVideo, WithoutFfmpegThePlayerIsToldSo) {
+    setenv("PATH", scratchFolder().c_str(), true);
+    SharingApp app;
+    app.expectInternalError("share.video.start");
+    app.shareVideo();
+    app.stepFor(0.5f);
+
+    ASSERT_EQ(app.windows->windows().count, 2);
+    EXPECT_THAT(app.popupText("label-message"), HasSubstr("Failed to process video."));
+    EXPECT_THAT(app.journal().eventValues("error_ui", "source"), ElementsAre("share.video.start"));
+    EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), IsEmpty());
+}
+
+TEST(ShareVideo, AnEncoderThatFailsIsReportedOnceAndNeverAsDone) {
+    // It takes every frame and writes something; or it is gone at once, and claims success.
+    wrapFfmpeg("[ -e \"$0.gone\" ] && exit 0; cat >/dev/null; echo half; exit 1");
+    SharingApp app;
+    app.picture->upload(engine::PixelFormat::Rgba8888, 1, 100, nullptr, false);
+    app.expectInternalError("share.video.updateOutput", 0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        app.journal().clear();
+        app.shareVideo();
+        ASSERT_TRUE(app.stepUntil([&] { return !app.journal().events("internal_error").empty(); }, 60));
+        app.stepFor(0.5f);
+        EXPECT_EQ(std::ranges::count(app.journal().eventValues("internal_error", "source"), "share.video.updateOutput"),
+                  1);
+
+        app.tap(app.popupPart("btnClose"));
+        ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup(); }));
+        EXPECT_THAT(app.journal().calls("shareVideo"), IsEmpty());
+        EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), IsEmpty());
+        writeFile(scratchFolder() + "/bin/ffmpeg.gone", "");
+    }
+}
+
+TEST(ShareVideo, AStalledEncoderHoldsUpNoFrameAndCanBeCancelled) {
+    wrapFfmpeg("exec sleep 600");
+    SharingApp app;
+    app.shareVideo();
+    app.step(100);
+    EXPECT_LT(percent(app), 5);
+    app.tap(app.popupPart("btnClose"));
+    ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup() && !isWrappedFfmpegRunning(); }));
+}
