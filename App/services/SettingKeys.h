@@ -9,11 +9,14 @@ inline constexpr char activeSavePid[] = "asavepid";
 inline constexpr char databaseVersion[] = "dbver";
 /// int64: the highest view order that the library has listed; later pictures are marked as new.
 inline constexpr char picturesLastViewOrder[] = "picturesLastViewOrder";
+/// int: how many pictures the player must have completed before the rate prompt is next offered.
+inline constexpr char AppNextRateCoutner[] = "AppNextRateCoutner";
 
 // What the player has done at least once; all bool.
 inline constexpr char isSomePictureCompleted[] = "isSomePictureCompleted";
 inline constexpr char isTipShown[] = "isTipShown";
 inline constexpr char wasFirstGameBack[] = "wasFirstGameBack";
+inline constexpr char wasShowRate[] = "wasShowRate";
 
 // Preferences, and whether the More tab offers them (the "Option" keys); all bool.
 inline constexpr char isHideCompletedInLibrary[] = "isHideCompletedInLibrary";
