@@ -28,8 +28,8 @@ varying vec2 v_mask;
 varying vec2 v_picture;
 
 // What black and white become. White stays short of the screen's, so that a card always has an edge.
-const vec3 darkest = vec3(0.50, 0.50, 0.57);
-const vec3 lightest = vec3(0.95, 0.95, 0.97);
+const vec3 darkest = vec3(0.55, 0.55, 0.62);
+const vec3 lightest = vec3(0.955, 0.955, 0.975);
 
 void main() {
     vec3 picture = texture2D(u_textureContent, v_picture).rgb;
