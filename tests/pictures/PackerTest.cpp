@@ -94,6 +94,31 @@ TEST(Packer, EdgesLeaveNoSliversOfTheColourBetweenThem) {
     EXPECT_EQ(countAreas(content.secondImage), 3);
 }
 
+TEST(Packer, FlatArtworkKeepsItsFewColoursInAnImageFileOfAnySize) {
+    // A disc on a page with a stripe, whose colour is about the blend of the other two.
+    constexpr unsigned char kPage[] = {250, 240, 201}, kDisc[] = {30, 61, 99}, kStripe[] = {140, 150, 150};
+    FImage drawing;
+    drawing.alloc(2400, 1600, 3);
+    for (int y = 0; y < drawing.height; ++y) {
+        for (int x = 0; x < drawing.width; ++x) {
+            const bool isInDisc = std::hypot(x - 1400, y - 800) < 610;
+            std::copy_n(x < 301 ? kStripe : isInDisc ? kDisc : kPage, 3, drawing.pixelAt(x, y));
+        }
+    }
+
+    for (const auto& [name, width] : {std::pair{"/small.png", 300}, {"/middle.png", 690}, {"/middle.jpg", 900}}) {
+        SCOPED_TRACE(name);
+        const std::string file = scratchFolder() + name;
+        FImage image;
+        ASSERT_TRUE(FImageResizer<>::resize(drawing, width, width * 2 / 3, image));
+        ASSERT_TRUE(file.ends_with("png") ? image.save(file, FImage::PNG()) : image.save(file, FImage::JPEG(90)));
+        ASSERT_EQ(pack(file).wait(), 0);
+        EXPECT_LT(expectPlayable(scratchFolder() + "/out/imgs/c7g2048", 2048, 512), 2);
+        EXPECT_EQ(packed().values.count, 3);
+        EXPECT_EQ(countAreas(packed().secondImage), 3);
+    }
+}
+
 TEST(Packer, AGrainyPhotoBecomesAreasThatCanBeRubbed) {
     FImage photo;
     photo.alloc(600, 400, 3);

@@ -12,10 +12,13 @@ namespace {
 constexpr size_t kLeastArtworkArea = 5;
 constexpr size_t kLeastPhotoArea = 40;
 constexpr int kPhotoSmoothingPasses = 2;
+/// How far from an edge, in pixels of the picture, smoothing and compression may have disturbed the colours.
+constexpr int kWidestBlur = 16;
 
 class Ballot {
 public:
     void vote(uint8_t index) { ++_votes[index]; }
+    bool has(size_t index) const { return _votes[index] > 0; }
     std::optional<uint8_t> winner() const {
         const auto most = std::ranges::max_element(_votes);
         return *most > 0 ? std::optional(static_cast<uint8_t>(most - _votes.begin())) : std::nullopt;
@@ -33,18 +36,42 @@ void forEachAround(const FImage& plane, int x, int y, Visit visit) {
     }
 }
 
-/// The palette colour that most of the picture's pixels under a map pixel have exactly. The blend on the edge of two
-/// areas may well be nearest to some third colour, and so gets no vote.
-std::optional<uint8_t> commonestExactColor(const FImage& picture, const Palette& palette, const FImage& plane, int x,
-                                           int y) {
+/// One vote for each pixel of `area`, and of a margin around it, that has a palette colour exactly.
+Ballot countExactColors(const FImage& picture, const Palette& palette, const vec4_t<int>& area, int margin) {
     Ballot ballot;
-    for (int row = y * picture.height / plane.height; row < (y + 1) * picture.height / plane.height; ++row) {
-        for (int column = x * picture.width / plane.width; column < (x + 1) * picture.width / plane.width; ++column) {
-            const auto found = std::ranges::find(palette.colors, rgbAt(picture, column, row));
+    for (int y = std::max(area.y - margin, 0); y < std::min(area.y + area.h + margin, picture.height); ++y) {
+        for (int x = std::max(area.x - margin, 0); x < std::min(area.x + area.w + margin, picture.width); ++x) {
+            const auto found = std::ranges::find(palette.colors, rgbAt(picture, x, y));
             if (found != palette.colors.end()) ballot.vote(static_cast<uint8_t>(found - palette.colors.begin()));
         }
     }
-    return ballot.winner();
+    return ballot;
+}
+
+/// The palette colour for an area of flat artwork. The blend on an edge may well be nearest to some third colour, so
+/// the pixels that are no blend decide: those in the area, or else those around it.
+uint8_t flatColorOf(const FImage& picture, const Palette& palette, const vec4_t<int>& area, Rgb average) {
+    if (const auto commonest = countExactColors(picture, palette, area, 0).winner()) return *commonest;
+
+    const uint8_t nearest = palette.nearestIndex(average);
+    for (int margin = 1; margin <= kWidestBlur; margin *= 2) {
+        const Ballot around = countExactColors(picture, palette, area, margin);
+        if (around.has(nearest)) break;
+        std::vector<uint8_t> sides;
+        for (uint8_t index = 0; index < palette.colors.size(); ++index) {
+            if (around.has(index)) sides.push_back(index);
+        }
+        if (sides.size() < 2) continue;
+        return std::ranges::min(sides, {}, [&](uint8_t side) { return colorDistance(palette.colors[side], average); });
+    }
+    return nearest;
+}
+
+/// The picture's pixels under a map pixel. There may be none when the picture is the smaller of the two.
+vec4_t<int> areaUnder(const FImage& picture, const FImage& plane, int x, int y) {
+    const int left = x * picture.width / plane.width;
+    const int top = y * picture.height / plane.height;
+    return {left, top, (x + 1) * picture.width / plane.width - left, (y + 1) * picture.height / plane.height - top};
 }
 
 FImage classify(const FImage& picture, const Palette& palette, int longSide) {
@@ -53,8 +80,10 @@ FImage classify(const FImage& picture, const Palette& palette, int longSide) {
     if (!plane.alloc(averaged.width, averaged.height, 1)) throw std::bad_alloc();
     for (int y = 0; y < plane.height; ++y) {
         for (int x = 0; x < plane.width; ++x) {
-            const auto exact = palette.isExact ? commonestExactColor(picture, palette, plane, x, y) : std::nullopt;
-            *plane.pixelAt(x, y) = exact ? *exact : palette.nearestIndex(rgbAt(averaged, x, y));
+            const Rgb average = rgbAt(averaged, x, y);
+            *plane.pixelAt(x, y) = palette.isExact
+                                       ? flatColorOf(picture, palette, areaUnder(picture, plane, x, y), average)
+                                       : palette.nearestIndex(average);
         }
     }
     return plane;

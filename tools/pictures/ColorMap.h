@@ -8,6 +8,6 @@ struct ColorMap {
     FImage plane;
     std::vector<Rgb> colors;
 
-    /// Maps an RGB picture at a lower resolution: `longSide` pixels along its long side.
+    /// Maps an RGB picture at a resolution of its own: `longSide` pixels along its long side.
     static ColorMap of(const FImage& picture, const Palette& palette, int longSide);
 };

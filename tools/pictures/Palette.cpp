@@ -16,6 +16,8 @@ namespace {
 constexpr double kLeastShare = 0.0001;
 /// Flat artwork has its few colours, unmixed, on at least this share of its pixels.
 constexpr double kFlatShare = 0.75;
+/// Colours that differ by no more than this colorDistance, five levels a channel, are one colour to the eye.
+constexpr int kSameColorDistance = 225;
 /// Fewer than the most, so that a photo's areas are large enough to rub.
 constexpr int kPhotoColors = 18;
 constexpr int kPhotoSampleSide = 256;
@@ -41,15 +43,24 @@ std::map<Rgb, int64_t> countUnmixedPixels(const FImage& picture) {
 /// Empty when the picture is not flat artwork of few enough colours.
 std::vector<Rgb> flatColors(const FImage& picture) {
     const double area = static_cast<double>(picture.width) * picture.height;
+    std::multimap<double, Rgb, std::greater<>> byShare;
+    for (const auto& [color, count] : countUnmixedPixels(picture)) {
+        if (const double share = static_cast<double>(count) / area; share >= kLeastShare) byShare.emplace(share, color);
+    }
+
     std::vector<Rgb> colors;
     double covered = 0;
-    for (const auto& [color, count] : countUnmixedPixels(picture)) {
-        const double share = static_cast<double>(count) / area;
-        if (share < kLeastShare) continue;
+    for (const auto& [share, color] : byShare) {
+        // A JPEG file has patches of every flat colour that are a shade off.
+        const auto looksTheSame = [color = color](Rgb kept) {
+            return colorDistance(kept, color) <= kSameColorDistance;
+        };
+        if (std::ranges::any_of(colors, looksTheSame)) continue;
         colors.push_back(color);
         covered += share;
     }
     if (colors.size() > Palette::kMaxColors || covered < kFlatShare) colors.clear();
+    std::ranges::sort(colors);
     return colors;
 }
 

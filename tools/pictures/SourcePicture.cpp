@@ -4,6 +4,7 @@
 #include <new>
 
 #include "mod/core/FImageResizer.h"
+#include "mod/core/FUtils.h"
 #include "tools/PackError.h"
 #include "tools/PackFiles.h"
 #include "tools/Svg.h"
@@ -29,12 +30,14 @@ FImage overWhite(const FImage& source) {
 }  // namespace
 
 FImage loadSourcePicture(const std::string& path) {
-    const std::string file = path.ends_with(".svg") ? renderSvgToFit(path, kFullSide) : readFile(path);
+    const std::string file =
+        FUtils::str_tolower(path).ends_with(".svg") ? renderSvgToFit(path, kFullSide) : readFile(path);
     FImage image;
     const int codec = image.load(reinterpret_cast<const unsigned char*>(file.data()), std::ssize(file));
-    if (codec == 0 || image.isEmpty()) throw PackError(path, "not a whole SVG, PNG or JPEG picture");
+    if (codec == 0 || image.isEmpty()) throw PackError(path, "not a whole SVG, 8-bit PNG or JPEG picture");
     if (codec == FImage::JPEG::kCodecId && image.channels == 4) throw PackError(path, "CMYK: convert it to RGB first");
-    return scaledTo(overWhite(image), kFullSide);
+    // Enlarging would ripple the flat colours that the palette is to be made of.
+    return scaledTo(overWhite(image), std::min(std::max(image.width, image.height), kFullSide));
 }
 
 FImage scaledTo(const FImage& picture, int longSide) {
