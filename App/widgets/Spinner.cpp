@@ -12,7 +12,8 @@ constexpr float kDegreesPerSecond = 45;
 void AppUtils::animateLoading(engine::Node* node, bool show) {
     if (!node) return;
     node->stopActionByTag(kSpinTag);
-    if (show)
+    if (show) {
         node->runAction(engine::actions::forever(engine::actions::rotateBy(1, kDegreesPerSecond)))->tag = kSpinTag;
+    }
     node->setVisible(show);
 }

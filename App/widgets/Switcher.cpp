@@ -13,12 +13,14 @@ constexpr float kHandleY = 27;
 void showTrack(engine::Node* track, bool shown, bool instant) {
     if (!track) return;
     track->stopAllActions();
-    track->setVisible(shown || !instant);
     if (instant) {
         track->setOpacity(255);
     } else {
+        // A hidden track rests at full opacity, from which it would jump into view.
+        if (!track->isVisible()) track->setOpacity(0);
         track->runAction(shown ? engine::actions::fadeIn(kSlideDuration) : engine::actions::fadeOut(kSlideDuration));
     }
+    track->setVisible(shown || !instant);
 }
 
 void placeHandle(engine::Node* handle, engine::Vec2 position, bool instant) {

@@ -53,10 +53,9 @@ void Node::removeChild(Node* child) {
 }
 
 void Node::removeAllChildren() {
-    const std::vector<Node*> children = std::exchange(_children, {});
-    // All are orphans before the first is destroyed, in case its hooks reach for a sibling.
-    for (Node* child : children) child->_parent = nullptr;
-    for (Node* child : children) _releaseChild(child);
+    // Held, so that all have left before the first is destroyed: its hooks may reach for a sibling.
+    const HeldNodes children = hold(_children);
+    std::for_each(children.rbegin(), children.rend(), [this](Node* child) { removeChild(child); });
 }
 
 void Node::removeFromParent() {
@@ -66,6 +65,7 @@ void Node::removeFromParent() {
 void Node::_releaseChild(Node* child) {
     child->_parent = nullptr;
     child->_setRunning(false);
+    if (_cascadeOpacity && !_beingDestroyed) child->_inheritOpacity();
     child->_stopSubtreeActions();
     child->release();
 }

@@ -3,7 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <array>
-#include <cstdio>
+
+#include "mod/engine/SystemLog.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ std::string builtinFragmentShader(const std::string& color) {
 void printLog(GLuint name, decltype(glGetShaderInfoLog)* read) {
     std::array<char, 2048> log{};
     read(name, log.size(), nullptr, log.data());
-    std::fprintf(stderr, "A shader does not build: %s\n", log.data());
+    systemLog(LogPriority::Error, "gl", std::string("A shader does not build: ") + log.data());
 }
 
 bool attachStage(GLuint program, GLenum stage, const char* preamble, const std::string& source) {

@@ -14,7 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kMaxBatchVertices = 65536;
 /// How far in front of and behind the screen a node may lie, in points.
 constexpr float kDepthRange = 8192;
 
@@ -87,7 +86,7 @@ Renderer::Batch& Renderer::_batchFor(const TrianglesCommand& command) {
         last->blend == command.blend && last->depthTest == command.depthTest &&
         last->destination.target.get() == destination.target.get() && last->destination.clip == destination.clip &&
         last->programState->drawsLike(*command.programState) &&
-        _vertices.size() - last->firstVertex + command.vertices.size() <= kMaxBatchVertices) {
+        _vertices.size() - last->firstVertex + command.vertices.size() <= kMostVertices) {
         return *last;
     }
     return std::get<Batch>(

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "mod/engine/Renderer.h"
+#include "mod/engine/Tint.h"
 
 namespace engine {
 
@@ -99,9 +100,7 @@ void Sprite::setProgramState(ProgramState* state) {
 }
 
 void Sprite::fSetDefaultProgramState() {
-    const bool isAlphaOnly = texture() && texture()->format() == PixelFormat::Alpha8;
-    setProgramState(
-        new ProgramState(isAlphaOnly ? BuiltinProgram::AlphaTextureColor : BuiltinProgram::PositionTextureColor));
+    setProgramState(new ProgramState(texture() ? builtinProgramFor(texture()) : BuiltinProgram::PositionTextureColor));
 }
 
 bool Sprite::_usesBuiltinProgram() const {
@@ -129,9 +128,7 @@ const std::vector<Vertex>& Sprite::vertices() {
 }
 
 Color4B Sprite::_vertexColor() const {
-    const int weight = texture()->isPremultiplied() ? displayedOpacity() : 255;
-    const auto weighted = [weight](uint8_t channel) { return static_cast<uint8_t>(channel * weight / 255); };
-    return {weighted(color().r), weighted(color().g), weighted(color().b), displayedOpacity()};
+    return Tint(*this, texture()).apply(kOpaqueWhite);
 }
 
 void Sprite::_buildGeometry() {
@@ -164,7 +161,7 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (vertices().empty()) return;
     renderer.draw({.programState = programState(),
                    .texture = texture(),
-                   .blend = texture()->isPremultiplied() ? kBlendPremultiplied : kBlendStraightAlpha,
+                   .blend = Tint(*this, texture()).blend(),
                    .vertices = _vertices,
                    .indices = std::span(kPieceIndices).first(_vertices.size() / 4 * 6),
                    .skipBatching = skipBatching},

@@ -35,6 +35,7 @@ class ToolkitClasses : public PlayerTest {
 protected:
     ToolkitClasses() {
         addGreenTexture();
+        addAsset("blue", "texture", pngOf({"b"}), R"({"place": {"aw": 1, "ah": 1, "rx": 1, "ry": 1}})");
         font.create()->atlas.create()->initialize(256, 256);
         font->addFontSystem(true);
         FFontCache::registerFont("UI", font);
@@ -80,6 +81,7 @@ TEST_F(ToolkitClasses, LayOutAnimateAndDrawFromAPrefab) {
 
     const Screenshot screen = nextFrame();
     EXPECT_EQ(screen.count({0, 80, 20, 20}, IsColor(255, 0, 0)), 400) << "docked colour";
+    EXPECT_THAT(screen.at({50, 90}), IsColor(127, 0, 127, 10)) << "gradient";
     EXPECT_EQ(screen.count({80, 80, 20, 20}, IsColor(0, 255, 0)), 400) << "constrained tiles";
     EXPECT_EQ(screen.count({0, 40, 40, 20}, IsColor(0, 0, 255)), 200) << "slid half out of its clip";
     EXPECT_GT(screen.count({40, 40, 20, 20}, IsColor(0, 0, 0, 40)), 20) << "label";
@@ -96,6 +98,11 @@ TEST_F(ToolkitClasses, FollowTouchesFromAPrefab) {
     app.touchUp({10, 10});
     EXPECT_THAT(nextFrame().at({10, 10}), IsColor(0, 255, 0));
     EXPECT_EQ(clicks, 1);
+
+    app.touchDown({30, 30});
+    EXPECT_THAT(nextFrame().at({30, 30}), IsColor(0, 0, 255));
+    app.touchUp({30, 30});
+    EXPECT_THAT(nextFrame().at({30, 30}), IsColor(0, 255, 0));
 
     auto& list = componentOf<FScrollCtrl>("list");
     list.addItem(engine::Node::create(), 500);

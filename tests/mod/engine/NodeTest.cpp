@@ -14,9 +14,12 @@ using Log = std::vector<std::string>;
 
 struct Probe : FComponent {
     Log log;
-    std::function<void()> onUpdate;
+    std::function<void()> onUpdate, onDestroy;
 
-    void componentOnDestroy() override { log.push_back("destroy"); }
+    void componentOnDestroy() override {
+        log.push_back("destroy");
+        if (onDestroy) onDestroy();
+    }
     void componentSetPosition() override { log.push_back("position"); }
     void componentSetContentSize() override { log.push_back("size"); }
     void componentSetAnchorPoint() override { log.push_back("anchor"); }
@@ -101,6 +104,8 @@ TEST(NodeOpacity, ReachesChildrenOnlyWhileItCascades) {
     EXPECT_EQ(child->displayedOpacity(), 100);
     parent->setCascadeOpacity(true);
     EXPECT_EQ(child->displayedOpacity(), 20);
+    child->removeFromParent();
+    EXPECT_EQ(child->displayedOpacity(), 100);
 }
 
 TEST_F(SceneTree, DrawsByZOrderAndSkipsWhatIsHiddenOrJustRemoved) {
@@ -136,6 +141,17 @@ TEST_F(SceneTree, AnUpdateMayDestroyItsOwnNodeAndItsNeighbour) {
     app.step(2);
     EXPECT_THAT(own->log, ElementsAre("update", "destroy"));
     EXPECT_THAT(other->log, ElementsAre("destroy"));
+}
+
+TEST_F(SceneTree, AChildThatIsClearedAwayMayGiveItsSiblingANewParent) {
+    Node* cleared = add();
+    Probe* first = add(cleared)->fRequireComponent<Probe>();
+    Node* sibling = add(cleared);
+    first->onDestroy = [&] { app.scene().addChild(sibling); };
+
+    cleared->removeAllChildren();
+    EXPECT_EQ(sibling->parent(), &app.scene());
+    EXPECT_TRUE(sibling->isRunning());
 }
 
 TEST_F(SceneTree, ActionsRestOutsideTheSceneAndEndExactly) {

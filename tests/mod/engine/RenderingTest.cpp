@@ -74,11 +74,11 @@ TEST_F(Rendering, TexturesOfAnyWidthStandUprightAndTakePartialUpdates) {
 TEST_F(Rendering, AlphaTexturesAreTintedAndOpacityBlends) {
     const uint8_t half = 128;
     Texture* mask = create<Texture>();
-    mask->upload(PixelFormat::Alpha8, 1, 1, &half, false);
-    show(mask, {0, 0, 50, 50})->setColor({255, 0, 0});
+    mask->upload(PixelFormat::Alpha8, 1, 1, &half, true);
+    show(mask, {0, 0, 50, 50})->setColor({200, 0, 0});
     show(textureOf({"b"}), {50, 0, 50, 50})->setOpacity(51);
     const Screenshot frame = nextFrame();
-    EXPECT_THAT(frame.at({25, 25}), IsColor(255, 127, 127));
+    EXPECT_THAT(frame.at({25, 25}), IsColor(227, 127, 127));
     EXPECT_THAT(frame.at({75, 25}), IsColor(204, 204, 255));
 }
 
