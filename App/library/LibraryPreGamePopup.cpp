@@ -1,7 +1,5 @@
 #include "App/library/LibraryPreGamePopup.h"
 
-#include <ranges>
-
 #include "App/game/GameScene.h"
 #include "App/library/MaskedIcon.h"
 #include "App/library/PaletteRanking.h"
@@ -24,7 +22,7 @@ using State = TaskManager::Task::State;
 
 /// Ahead of the grids' icons.
 constexpr int kTaskPriority = 10;
-constexpr int kMainColorCount = 5;
+constexpr size_t kMainColorCount = 5;
 
 constexpr char kInitializeSource[] = "void LibraryPreGamePopup::initialize(const LibraryIconData &)";
 constexpr int kNoServerId = 251;
@@ -161,9 +159,10 @@ void LibraryPreGamePopup::_showMainColors() {
     const unsigned sections = HContentImage::Values | HContentImage::SecondImage;
     if (!loadGameContainer(picture, _data->pid, sections, "pregame.initialize_local")) return;
 
-    const PaletteRanking ranking = rankPalette(picture.secondImage, picture.values.count);
+    PaletteRanking ranking = rankPalette(picture.secondImage, picture.values.count);
     if (ranking.hasStrayPixels) AppUtils::internalError(kLocalSource, kIndexBeyondPalette);
-    for (const int index : ranking.indices | std::views::take(kMainColorCount)) {
+    if (ranking.indices.size() > kMainColorCount) ranking.indices.resize(kMainColorCount);
+    for (const int index : ranking.indices) {
         engine::Node* chip = createPrefab("LibraryColorItem");
         if (!chip) return;
         partOf(*chip, "btnColor").setColor(FColor_t(picture.values[index]));
