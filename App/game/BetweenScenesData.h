@@ -3,7 +3,8 @@
 #include "mod/core/FObjectRef.h"
 
 /// What the painting screen hands to the library when the player leaves a picture.
-struct BetweenScenesData : FObjectRef {
+class BetweenScenesData : public FObjectRef {
+public:
     /// The library is to ask for leave to send notifications.
     bool registerPushes = false;
     /// The library is to offer the rate prompt.

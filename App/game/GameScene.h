@@ -16,8 +16,9 @@ class FScrollCtrl;
 class PictureReplay;
 
 namespace engine {
+class IntervalAction;
 class Sprite;
-}
+}  // namespace engine
 
 /// The painting screen: one picture, coloured by rubbing it with one colour of its palette at a time. Every stroke
 /// is on disk when the finger lifts. Other screens reach it through launchGame() alone. Main thread only.
@@ -45,6 +46,9 @@ public:
 
     /// Deletes what is stored of an unfinished colouring. The replay of an earlier completion stays.
     static void removePictureProgress(int64_t pid);
+
+    /// Makes the picture's hints free for good.
+    static void unlockHelp(int64_t pid, int64_t spid);
 
     // What load() has built.
 
@@ -93,8 +97,10 @@ private:
     bool _readProgress(FImage& map) const;
     GameLoadFault _startSavers(bool isContinuing);
     void _createBoard();
+    void _addToBoard(engine::Sprite& picture);
     void _createColorItems();
     void _listColorItems();
+    void _resumeColoring();
 
     // GameScenePainting.cpp
     void _logGesture(const char* state) const;
@@ -116,11 +122,13 @@ private:
     void _updateActiveColor();
 
     // GameSceneEffects.cpp: the highlight of the active colour, and fresh paint.
+    void _initializeEffects();
     void _setShaderFloat(const char* name, float value);
     engine::IntervalAction* _fadingHighlight(float duration);
     void _prepareSelected();
     void _hideSelected();
     void _restartSelectedAnimation();
+    void _setFillLevel(float level);
     void _restartFillAnimation();
     void _dumpFillAnimation();
 
