@@ -35,7 +35,7 @@ bool showInterstitial(const std::string& placement) {
 }
 
 bool isRatePromptDue(int completedCount) {
-    return completedCount >= AppSettings::get<int>(SettingKeys::nextRateCount, kFirstRateCount) &&
+    return completedCount >= AppSettings::get<int>(SettingKeys::AppNextRateCoutner, kFirstRateCount) &&
            !AppSettings::get<bool>(SettingKeys::wasShowRate);
 }
 

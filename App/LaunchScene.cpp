@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "App/ConsentScene.h"
 #include "App/services/AppEvent.h"
 #include "App/services/AppUtils.h"
 #include "App/services/IconTextureManager.h"
@@ -58,7 +59,7 @@ void registerComponents() {
 
 FScene* createConsentScene() {
     FScene* scene = FScene::create();
-    scene->windowsManager.open(engine::create<engine::Node>()->fRequireComponent<FWindow>(), false);
+    scene->windowsManager.open(engine::create<engine::Node>()->fRequireComponent<ConsentScene>(), false);
     return scene;
 }
 

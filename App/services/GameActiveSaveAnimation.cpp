@@ -85,7 +85,7 @@ void GameActiveSaveAnimation::blockCommit() {
     _isBlockEmpty = true;
 }
 
-bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out) {
+bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out, const std::function<bool()>& confirm) {
     if (out) out->set(_order);
     const std::string path = done ? PictureFiles::completedOrder(pid) : PictureFiles::order(pid);
     const MapFile::WriteResult result = MapFile::writeOrder(path, _order, _stampedCount);
@@ -93,6 +93,7 @@ bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out) {
         AppUtils::internalError(kCommitSource, kCommitCodes.of(result));
         return false;
     }
+    if (confirm && !confirm()) return false;
     if (start({}, 0, false)) return true;
     AppUtils::internalError(kCommitSource, kResetFailed);
     return false;

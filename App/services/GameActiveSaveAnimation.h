@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "App/services/TwoSlotFile.h"
 #include "mod/core/FImage.h"
@@ -33,8 +34,9 @@ public:
     void blockCommit();
 
     /// Writes the picture's order file, the completed one when `done`, and ends the recording; after a failure it goes
-    /// on. Either way `out`, when given, receives a copy of the order.
-    bool commit(int64_t pid, bool done, FImage* out);
+    /// on. Either way `out`, when given, receives a copy of the order. `confirm`, when set, runs once the file is
+    /// written and while the crash-safe copy still exists; its false is a failure too.
+    bool commit(int64_t pid, bool done, FImage* out, const std::function<bool()>& confirm = {});
 
     /// Commits the last saved recording, which an earlier run may have left; true when there is none. A save that is
     /// damaged beyond use answers false and is discarded.

@@ -13,6 +13,7 @@ inline constexpr char picturesLastViewOrder[] = "picturesLastViewOrder";
 inline constexpr char AppNextRateCoutner[] = "AppNextRateCoutner";
 
 // What the player has done at least once; all bool.
+inline constexpr char eventSomeColored[] = "eventSomeColored";
 inline constexpr char isSomePictureCompleted[] = "isSomePictureCompleted";
 inline constexpr char isTipShown[] = "isTipShown";
 inline constexpr char wasFirstGameBack[] = "wasFirstGameBack";

@@ -11,8 +11,7 @@
 /// backdrop and "window-scale" the content. Without the prefab the window is empty.
 template <class T = FWindow>
 T& createPopup(const std::string& prefab, uint8_t backdropOpacity = WindowStateAnimator::kDimmed) {
-    engine::Node* instance = createPrefab(prefab);
-    if (!instance) instance = engine::Node::create();
+    engine::Node* instance = createPrefabOrEmpty(prefab);
     T& window = *instance->fRequireComponent<T>();
     window.stateAnimator = new WindowStateAnimator(instance->prefabChildByName("window-scale"),
                                                    instance->prefabChildByName("window-color"), backdropOpacity);

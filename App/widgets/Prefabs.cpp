@@ -10,6 +10,11 @@ engine::Node* createPrefab(const std::string& name) {
     return prefab ? prefab->create() : nullptr;
 }
 
+engine::Node* createPrefabOrEmpty(const std::string& name) {
+    engine::Node* instance = createPrefab(name);
+    return instance ? instance : engine::Node::create();
+}
+
 engine::Node& partOf(engine::Node& instance, const std::string& name) {
     if (engine::Node* part = instance.prefabChildByName(name)) return *part;
     FAssert::report(name.c_str());

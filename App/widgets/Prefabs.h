@@ -12,6 +12,9 @@
 /// A new autoreleased instance; null when there is no such prefab.
 engine::Node* createPrefab(const std::string& name);
 
+/// The same, with an empty node in place of null.
+engine::Node* createPrefabOrEmpty(const std::string& name);
+
 /// The instance's node of that name.
 engine::Node& partOf(engine::Node& instance, const std::string& name);
 
