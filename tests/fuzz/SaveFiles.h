@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/App/services/tasks/HubTest.h"
+#include "tests/App/services/HubFixture.h"
 
 /// Sound save files for a map of the given size, every third pixel of which is painted.
 namespace SaveFiles {

@@ -20,7 +20,7 @@ constexpr int64_t kPid = 1;
 constexpr int kWidth = 4;
 constexpr int kHeight = 3;
 
-BareHub* gApp = nullptr;
+RunningHub* gApp = nullptr;
 
 /// Does with the saves what start-up does.
 void restart() {
@@ -78,8 +78,8 @@ void requireCompletes(const Map& map) {
 }  // namespace
 
 std::vector<std::string> fuzz::setUp() {
-    gApp = new BareHub;
-    gApp->sql("INSERT INTO pictures (pid, spid) VALUES (1, 1)");
+    gApp = new RunningHub;
+    runSql(gApp->hub.database, "INSERT INTO pictures (pid, spid) VALUES (1, 1)");
     const std::string icon = OpenContainer::png(2, 2, OpenContainer::Rgb, 256);
     writeFile(PictureFiles::icon(kPid), OpenContainer{"", "", icon, "", ""}.sealed());
 
