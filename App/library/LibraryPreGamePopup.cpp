@@ -64,7 +64,7 @@ void LibraryPreGamePopup::initialize(const LibraryIconData& entry) {
 
     AppUtils::animateLoading(&partOf(*node, "loading"), true);
     setIconTextures(partOf(*node, "icon-masked"));
-    closeOnClick(*this, "btnClose");
+    setOnClick(*node, "btnClose", [this] { _dismiss(); });
     setOnClick(*node, "btnRemoveRecommendation", [this] { _confirmRemoval(); });
     if (_data->pid == 0) {
         _startDownloads();
@@ -102,12 +102,10 @@ void LibraryPreGamePopup::updateWaitDownload(TaskManager::Task& task, State stat
 }
 
 void LibraryPreGamePopup::_failDownload() {
-    FWindowsManager* windows = pWindowsManager;
-    _dropDownloads();
     // Its answer could no longer be acted on.
     if (engine::Node* confirmation = _confirmation.get()) confirmation->fRequireComponent<FWindow>()->close(true);
-    close(true);
-    AppUtils::showErrorPopup(windows, "pregame.load", "",
+    _dismiss();
+    AppUtils::showErrorPopup(pWindowsManager, "pregame.load", "",
                              "Download failed.\nPlease, check your internet connection or try later.");
 }
 
@@ -199,6 +197,12 @@ void LibraryPreGamePopup::updateWaitTexture(TaskManager::Task& task, State state
     AppEvent("icon_loaded").iparam("count", 1).sparam("source", "pregame.icon").log();
 }
 
+void LibraryPreGamePopup::_dismiss() {
+    // A download that failed during the animation would close the popup a second time.
+    _dropDownloads();
+    close(true);
+}
+
 void LibraryPreGamePopup::_confirmRemoval() {
     logTap("pregame.removeRecommendation");
     FWeakNode weakNode;
@@ -207,7 +211,7 @@ void LibraryPreGamePopup::_confirmRemoval() {
         logTap("pregame.removeRecommendation.confirm");
         if (!weakNode.get()) return;
         removeRecommendationConfirmed = true;
-        close(true);
+        _dismiss();
     };
     const Confirmation question{.message = "Do you dislike this picture and would to remove it from recommendations?",
                                 .confirmText = "Remove",

@@ -39,6 +39,7 @@ private:
     void _showMainColors();
     void _wireButtons();
 
+    void _dismiss();
     void _confirmRemoval();
     void _launchGame(bool restart);
     /// False when the picture's container cannot be read.

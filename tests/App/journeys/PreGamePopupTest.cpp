@@ -1,0 +1,188 @@
+#include <filesystem>
+
+#include "App/library/LibraryPreGamePopup.h"
+#include "App/library/LibraryScene.h"
+#include "App/library/PaletteRanking.h"
+#include "App/services/AppUtils.h"
+#include "App/services/HContentImage.h"
+#include "App/services/PictureFiles.h"
+#include "mod/FEPlayer/FColor.h"
+#include "mod/core/FFileUtils.h"
+#include "tests/App/journeys/Journey.h"
+#include "tests/support/Sql.h"
+
+namespace {
+
+constexpr char kDownloadFailed[] = "Download failed.\nPlease, check your internet connection or try later.";
+constexpr char kRubbish[] = "<html>Please sign in to use this network</html>";
+
+class PreGamePopup : public Journey {
+protected:
+    void waitForMessage(const std::string& message) {
+        waitUntil([&] { return testing::Value(shownTexts(), Contains(message)); }, message);
+        settle();
+    }
+};
+
+TEST(PaletteRanking, PutsTheLargestFirstAndTheLowerIndexFirstAmongEquals) {
+    const uint8_t pixels[] = {3, 1, 2, 2, 9, 9, 9, 3, 1, 2};
+    FImage plane;
+    plane.alloc(5, 2, 1);
+    std::ranges::copy(pixels, plane.pixels.items);
+
+    EXPECT_THAT(rankPalette(plane, 5).indices, ElementsAre(2, 1, 3, 0, 4));
+    EXPECT_TRUE(rankPalette(plane, 9).hasStrayPixels);
+    EXPECT_FALSE(rankPalette(plane, 10).hasStrayPixels);
+    EXPECT_EQ(rankPalette(plane, 300).indices.size(), 300u);
+}
+
+TEST_F(PreGamePopup, WaitsForAllThreeFilesAndThenShowsTheMainColours) {
+    server.stall("/c101n");
+    openLibrary();
+    tapCard(kTiger);
+    waitUntil([&] { return server.requests("/c101g") + server.requests("/c101n") == 2; }, "the requests");
+    press("btnPlay");
+    EXPECT_THAT(shownTexts(), ElementsAre("Downloading the picture…", "Remove from For You"));
+    EXPECT_THAT(select("spid FROM pictures"), IsEmpty());
+
+    // What has arrived is not fetched again by the next popup.
+    press("btnClose");
+    server.recover();
+    openPicture(kTiger);
+    EXPECT_THAT(shownTexts(), ElementsAre("Play", "Remove from For You"));
+    EXPECT_THAT(select("spid FROM pictures"), ElementsAre(kTiger));
+    EXPECT_EQ(server.requests("/c101g"), 1);
+    EXPECT_TRUE(FFileUtils::exists(PictureFiles::description(1)));
+
+    HContentImage picture;
+    picture.loadFile(PictureFiles::game(1), HContentImage::AllSections);
+    const std::vector<int> ranking = rankPalette(picture.secondImage, picture.values.count).indices;
+    const auto& chips = part("anchorColors").children();
+    ASSERT_EQ(chips.size(), 5u);
+    for (size_t i = 0; i < chips.size(); ++i) {
+        const FColor_t colour(picture.values[ranking[i]]);
+        EXPECT_THAT(app.screenshot().at(app.centreOf(*chips[i])), IsColor(colour.r, colour.g, colour.b));
+    }
+
+    // The card still believes that the picture is not installed.
+    press("btnClose");
+    openPicture(kTiger);
+    EXPECT_THAT(select("spid FROM pictures"), ElementsAre(kTiger));
+}
+
+TEST_F(PreGamePopup, InstallsAPictureThatHasNoDescription) {
+    server.answer("/c101n", 404);
+    app.expectInternalError("library.icon.download");
+    openLibrary();
+    play(kTiger);
+    EXPECT_FALSE(FFileUtils::exists(PictureFiles::description(1)));
+    EXPECT_THAT(journal.events("error_download"), IsEmpty());
+}
+
+struct BadAnswer {
+    const char* name;
+    const char* file;
+    int status;
+    std::string body;
+    /// What the library, which hears of every download, reports.
+    const char* libraryReport;
+};
+
+void PrintTo(const BadAnswer& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class BadDownload : public PreGamePopup, public testing::WithParamInterface<BadAnswer> {};
+
+TEST_P(BadDownload, InstallsNothingAndIsFetchedAgainByTheNextTap) {
+    const BadAnswer& bad = GetParam();
+    server.answer(bad.file, bad.status, bad.body);
+    if (bad.libraryReport) app.expectInternalError(bad.libraryReport);
+    openLibrary();
+    tapCard(kTiger);
+    waitForMessage(kDownloadFailed);
+    EXPECT_THAT(journal.eventValues("error_ui", "source"), ElementsAre("pregame.load"));
+    EXPECT_THAT(select("spid FROM pictures"), IsEmpty());
+    press("btnClose");
+    ASSERT_TRUE(isOnTop<LibraryScene>());
+
+    server.recover();
+    play(kTiger);
+    EXPECT_THAT(select("spid FROM pictures"), ElementsAre(kTiger));
+}
+
+const BadAnswer kBadAnswers[] = {
+    {"GameRefused", "/c101g", 503, "", "library.icon.download"},
+    {"IconMissing", "/c101i", 404, "", "library.icon.download"},
+    {"GameIsAWebPage", "/c101g", 200, kRubbish, nullptr},
+    {"GameHasNoSections", "/c101g", 200, std::string(ContainerFormat::kHeaderSize, '\0'), nullptr},
+    {"IconIsAWebPage", "/c101i", 200, kRubbish, "library.icon.texture"},
+};
+INSTANTIATE_TEST_SUITE_P(, BadDownload, testing::ValuesIn(kBadAnswers), testing::PrintToStringParamName());
+
+TEST_F(PreGamePopup, AFailedInstallLeavesNoPictureAndCanBeTriedAgain) {
+    openLibrary();
+    const auto expectFailure = [&](const std::string& message, int code) {
+        app.expectInternalError("LibraryPreGamePopup::updateWaitDownload", code);
+        tapCard(kTiger);
+        waitForMessage(message);
+        press("btnClose");
+        EXPECT_THAT(shownTexts(), Not(Contains("Play")));
+        press("btnClose");
+        EXPECT_THAT(select("pid FROM pictures WHERE spid != 0"), IsEmpty());
+    };
+
+    std::filesystem::create_directories(PictureFiles::icon(1) + "/in the way");
+    app.expectInternalError("fileCopy");
+    expectFailure("File copy error. Check free space on disk.", 402);
+    runSql(AppUtils::shared->database,
+           "CREATE TRIGGER refuse BEFORE UPDATE ON pictures BEGIN SELECT RAISE(FAIL, 'full'); END");
+    expectFailure("Database error. Check free space on disk.", 422);
+
+    runSql(AppUtils::shared->database, "DROP TRIGGER refuse");
+    play(kTiger);
+    EXPECT_THAT(select("spid FROM pictures"), ElementsAre(0, 0, kTiger));
+}
+
+TEST_F(PreGamePopup, RemovesARecommendationOnlyWhenThatIsConfirmed) {
+    openLibrary();
+    press("btnDaily");
+    press("btnLibrary");
+    openPicture(kTiger);
+    press("btnRemoveRecommendation");
+    pressText("Cancel");
+    press("btnClose");
+    EXPECT_THAT(select("spid FROM pictures_history_remove_recommendations"), IsEmpty());
+
+    openPicture(kTiger);
+    press("btnRemoveRecommendation");
+    pressText("Remove");
+    EXPECT_TRUE(isOnTop<LibraryScene>());
+    waitUntil([&] { return !listedPictures().empty(); }, "the new recommendations");
+    EXPECT_THAT(listedPictures(), Not(Contains(kTiger)));
+    EXPECT_THAT(select("spid FROM pictures_history_remove_recommendations"), ElementsAre(kTiger));
+    EXPECT_EQ(server.requests("picture_remove_recommendation"), 1);
+
+    pressText("All Library");
+    openPicture(kTiger);
+    EXPECT_THAT(shownTexts(), ElementsAre("Play"));
+    press("btnClose");
+    press("btnDaily");
+    EXPECT_THAT(listedPictures(), Not(IsEmpty()));
+}
+
+TEST_F(PreGamePopup, TakesItsQuestionAlongWhenTheDownloadFailsUnderIt) {
+    server.stall("/c101g");
+    openLibrary();
+    tapCard(kTiger);
+    press("btnRemoveRecommendation");
+    server.answer("/c101g", 500);
+    server.release();
+    app.expectInternalError("library.icon.download");
+    waitForMessage(kDownloadFailed);
+    press("btnClose");
+    EXPECT_TRUE(isOnTop<LibraryScene>());
+    EXPECT_THAT(listedPictures(), Contains(kTiger));
+}
+
+}  // namespace
