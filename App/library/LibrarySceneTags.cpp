@@ -55,6 +55,12 @@ void _animateLibraryTagAdd(engine::Node& addButton, bool on) {
                           together({scaleTo(1, 1.6f), sequence({delay(0.5f), fadeOut(0.5f)})}), delay(0.5f)})));
 }
 
+void settleAfterChange(FScrollCtrl& strip) {
+    strip.optimizeScroll();
+    // A list sees what has moved into view only when it scrolls.
+    strip.scrollToPosition(strip.scrollPosition(), false);
+}
+
 void explainUnknownTag(FWindowsManager& windows) {
     showConfirmPopup(windows,
                      {.message = "Sorry, but for now we only support categories from the list.\nIn dialog where "
@@ -170,7 +176,7 @@ void LibraryScene::_addPlayerTag(const TagsDB::Tag& tag) {
     PlayerTags::add(tag);
     if (TagScrollItem* page = _findPage(tag.id)) {
         _scrollTags->setItemSize(page->chipItem, page->setTitle(tag.tag));
-        _scrollTags->scrollToPosition(_scrollTags->scrollPosition(), false);
+        settleAfterChange(*_scrollTags);
     } else {
         _createTagScroll(tag.id, tag.tag, _scrollTags->items().count - kItemsAfterChips);
         partOf<FLayoutRoot>(*_screenNode, kGridsRoot).updateLayout(true);
@@ -188,9 +194,7 @@ void LibraryScene::_removePlayerTag(int64_t id) {
     page->gridNode->removeFromParent();
     if (const long long index = _scrollTags->items().indexof(page->chipItem); index >= 0) {
         _scrollTags->removeItemAt(index);
-        _scrollTags->optimizeScroll();
-        // A list sees what has moved into view only when it scrolls.
-        _scrollTags->scrollToPosition(_scrollTags->scrollPosition(), false);
+        settleAfterChange(*_scrollTags);
     } else {
         AppUtils::internalError(kRemovalSource, kChipNotInStrip);
     }
