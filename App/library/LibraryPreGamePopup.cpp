@@ -161,8 +161,7 @@ void LibraryPreGamePopup::_showMainColors() {
     if (ranking.hasStrayPixels) AppUtils::internalError(kLocalSource, kIndexBeyondPalette);
     if (ranking.indices.size() > kMainColorCount) ranking.indices.resize(kMainColorCount);
     for (const int index : ranking.indices) {
-        engine::Node* chip = createPrefab("LibraryColorItem");
-        if (!chip) return;
+        engine::Node* chip = createPrefabOrEmpty("LibraryColorItem");
         partOf(*chip, "btnColor").setColor(FColor_t(picture.values[index]));
         partOf(*node, "anchorColors").addChild(chip);
     }

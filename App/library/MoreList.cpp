@@ -17,8 +17,7 @@ constexpr double kRowLength = 40;
 constexpr double kGapLength = 20;
 
 engine::Node& addRow(FScrollCtrl& list, const std::string& prefab, const std::string& label, const std::string& text) {
-    engine::Node* row = createPrefab(prefab);
-    if (!row) row = engine::Node::create();
+    engine::Node* row = createPrefabOrEmpty(prefab);
     setLabelText(*row, label, text);
     list.addItem(row, kRowLength);
     return *row;
@@ -81,7 +80,7 @@ void addIdentity(FScrollCtrl& list, FWindow& screen) {
         showMessagePopup(*screen.pWindowsManager, "App identity copied to clipboard");
     });
     partOf(copyRow, "iconForward").setVisible(false);
-    if (engine::Node* icon = createPrefab("LibrarySettingsIconCopy")) partOf(copyRow, "iconPlacement").addChild(icon);
+    partOf(copyRow, "iconPlacement").addChild(createPrefabOrEmpty("LibrarySettingsIconCopy"));
 
     addRow(list, "LibraryMoreItemInfo", "labelIdentity",
            '#' + AppUtils::shared->deviceId + "\nv" + SysHelper::getAppVersion());

@@ -3,6 +3,8 @@
 #include "App/services/AppUtils.h"
 #include "App/services/HContentImage.h"
 #include "App/services/PictureFiles.h"
+#include "mod/FEPlayer/FJson.h"
+#include "mod/core/FFile.h"
 #include "mod/core/FFileUtils.h"
 #include "mod/sql/Query.h"
 
@@ -43,9 +45,18 @@ bool verifyContainer(const std::string& path, bool (*isComplete)(const HContentI
     return false;
 }
 
+bool verifyDescription(const std::string& path) {
+    std::string text;
+    Json::Value document;
+    if (FFile::file_read(path, text) && FJson::parse(text, document)) return true;
+    FFileUtils::remove(path);
+    return false;
+}
+
 }  // namespace
 
-bool verifyDownloadedPicture(const DownloadedPicture& picture) {
+bool verifyDownloadedPicture(DownloadedPicture& picture) {
+    if (picture.descriptionFile && !verifyDescription(*picture.descriptionFile)) picture.descriptionFile.reset();
     const bool isGameSound = verifyContainer(picture.gameFile, isPlayable);
     const bool isIconSound = verifyContainer(picture.iconFile, isShowable);
     return isGameSound && isIconSound;

@@ -19,9 +19,9 @@ struct InstallResult {
     std::string message{};
 };
 
-/// Whether both containers hold what the game and the library need. One that does not is deleted from the cache, so
-/// that the next request for it goes to the server.
-bool verifyDownloadedPicture(const DownloadedPicture& picture);
+/// Whether both containers hold what the game and the library need. A description that is not JSON is taken out of
+/// `picture`. Every unsound file is deleted from the cache, so that the next request for it goes to the server.
+bool verifyDownloadedPicture(DownloadedPicture& picture);
 
 /// Gives the picture a row in the table "pictures" and copies its files to the documents directory. The row gets its
 /// server id last, so what a failure or a crash leaves behind is never taken for the picture. Main thread only.

@@ -9,8 +9,8 @@
 
 #include "App/widgets/Prefabs.h"
 #include "mod/ftarvo/FWindow.h"
-#include "tests/App/journeys/UnreliableServer.h"
 #include "tests/support/Harness.h"
+#include "tests/support/UnreliableServer.h"
 
 class GameScene;
 class LibraryIconData;

@@ -82,7 +82,6 @@ TEST_F(Playing, LeavingLandsOnTheCardInEveryGrid) {
     for (const auto& [title, source] : grids) {
         SCOPED_TRACE(title);
         title == std::string("Owned") ? press("btnOwn") : pressText(title);
-        // The daily pictures repeat, and a return finds the last card of a picture.
         const int64_t spid = listedPictures().at(std::min<size_t>(9, listedPictures().size() - 1));
         play(spid);
         backToLibrary();
@@ -94,7 +93,7 @@ TEST_F(Playing, LeavingLandsOnTheCardInEveryGrid) {
 TEST_F(Playing, ACompletedPictureIsViewedReplayedAndShared) {
     openLibrary();
     complete(kFox);
-    EXPECT_EQ(server.requests("picture_completed"), 1);
+    EXPECT_EQ(server.requests(Url::escape("picture_completed")), 1);
     EXPECT_THAT(listedPictures(), Not(Contains(kFox)));
 
     press("btnOwn");

@@ -79,6 +79,19 @@ TEST_F(PreGamePopup, InstallsAPictureThatHasNoDescription) {
     EXPECT_THAT(journal.events("error_download"), IsEmpty());
 }
 
+TEST_F(PreGamePopup, KeepsNothingOfANetworkThatAnswersEverythingWithItsSignInPage) {
+    server.answer("/c101g", 200, kRubbish);
+    server.answer("/c101n", 200, kRubbish);
+    openLibrary();
+    tapCard(kTiger);
+    waitForMessage(kDownloadFailed);
+    press("btnClose");
+
+    server.recover();
+    play(kTiger);
+    EXPECT_TRUE(AppUtils::loadDescription(kTiger, 1)["description"].isString());
+}
+
 struct BadAnswer {
     const char* name;
     const char* file;
@@ -114,7 +127,6 @@ TEST_P(BadDownload, InstallsNothingAndIsFetchedAgainByTheNextTap) {
 const BadAnswer kBadAnswers[] = {
     {"GameRefused", "/c101g", 503, "", "library.icon.download"},
     {"IconMissing", "/c101i", 404, "", "library.icon.download"},
-    {"GameIsAWebPage", "/c101g", 200, kRubbish, nullptr},
     {"GameHasNoSections", "/c101g", 200, std::string(ContainerFormat::kHeaderSize, '\0'), nullptr},
     {"IconIsAWebPage", "/c101i", 200, kRubbish, "library.icon.texture"},
 };
@@ -161,7 +173,7 @@ TEST_F(PreGamePopup, RemovesARecommendationOnlyWhenThatIsConfirmed) {
     waitUntil([&] { return !listedPictures().empty(); }, "the new recommendations");
     EXPECT_THAT(listedPictures(), Not(Contains(kTiger)));
     EXPECT_THAT(select("spid FROM pictures_history_remove_recommendations"), ElementsAre(kTiger));
-    EXPECT_EQ(server.requests("picture_remove_recommendation"), 1);
+    EXPECT_EQ(server.requests(Url::escape("picture_remove_recommendation")), 1);
 
     pressText("All Library");
     openPicture(kTiger);
