@@ -21,6 +21,7 @@ const char* __lsan_default_options() {
 const char* __lsan_default_suppressions() {
     return "leak:os::malloc\n"
            "leak:os::realloc\n"
+           "leak:os::strdup\n"
            "leak:libjava.so\n"
            "leak:libzip.so\n"
            "leak:libjimage.so\n"
