@@ -95,13 +95,13 @@ void Journey::settle() {
     waitUntil(isAtRest, "the windows to come to rest");
 }
 
-void Journey::waitUntil(const std::function<bool()>& condition, const std::string& what) {
+void Journey::waitUntil(const std::function<bool()>& condition, const std::string& what, double timeout) {
     const auto hurried = [&] {
         if (condition()) return true;
         app.step(1, kLongFrame);
         return condition();
     };
-    if (!app.stepUntil(hurried)) throw std::runtime_error("waited in vain for " + what);
+    if (!app.stepUntil(hurried, timeout)) throw std::runtime_error("waited in vain for " + what);
 }
 
 long long Journey::windowCount() const {

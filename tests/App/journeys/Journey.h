@@ -30,7 +30,8 @@ protected:
     void openLibrary();
     /// Steps until no window or screen is coming or going.
     void settle();
-    void waitUntil(const std::function<bool()>& condition, const std::string& what);
+    /// `timeout` is in seconds on the real clock.
+    void waitUntil(const std::function<bool()>& condition, const std::string& what, double timeout = 30);
 
     // Windows
 
@@ -86,4 +87,3 @@ protected:
 // Pictures of the bundled catalogue.
 constexpr int64_t kFox = 2401;
 constexpr int64_t kTiger = 101;
-constexpr int64_t kMandala = 102;

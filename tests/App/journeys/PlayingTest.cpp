@@ -13,6 +13,8 @@
 namespace {
 
 constexpr char kRatePrompt[] = "Please rate our app if you enjoy it";
+/// Seconds for 300 frames to be drawn and encoded on a busy machine.
+constexpr double kVideoTimeout = 180;
 
 class Playing : public Journey {
 protected:
@@ -116,7 +118,7 @@ TEST_F(Playing, ACompletedPictureIsViewedReplayedAndShared) {
     press("btnCompletedSharePicture");
     waitUntil([&] { return !journal.calls("sharePicture").empty(); }, "the share sheet");
     press("btnCompletedShareVideo");
-    waitUntil([&] { return !journal.calls("shareVideo").empty(); }, "the video");
+    waitUntil([&] { return !journal.calls("shareVideo").empty(); }, "the video", kVideoTimeout);
     settle();
 
     // A replay that was playing when its viewer closed means nothing to the next viewer.
