@@ -36,7 +36,8 @@ int framesIn(float seconds) {
 ActivitySettings settingsFor(const HarnessOptions& options, const std::string& journal) {
     ActivitySettings settings = ActivitySettings::installedIn(RUBITINT_BUILD_DIR);
     settings.machine.classPath.push_back(RUBITINT_TEST_JAR);
-    settings.machine.options = {"-Xcheck:jni", "-Djava.awt.headless=true", "-Duser.language=en", "-Duser.country=US"};
+    settings.machine.options = {"-Djava.awt.headless=true", "-Duser.language=en", "-Duser.country=US"};
+    if (options.checksJni) settings.machine.options.push_back("-Xcheck:jni");
     // Stops the checker from watching the signal handlers, which a test's web server changes.
     settings.machine.options.push_back("-XX:+AllowUserSignalHandlers");
     settings.machine.print = JniWarnings::print;

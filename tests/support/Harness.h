@@ -42,6 +42,8 @@ struct HarnessOptions {
     /// "HOST:PORT" of the content server, which must be made before the harness. Empty for the game's own pictures,
     /// served on loopback.
     std::string server{};
+    /// False for a VM that is as quick as the player's.
+    bool checksJni = true;
 };
 
 /// Stands where Android would: the real library, loaded by a real Java VM that checks every JNI call, drawing into

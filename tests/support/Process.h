@@ -16,6 +16,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t pid() const { return _pid; }
     void signal(int number);
     bool isRunning();
     /// The exit status, or 128 plus the signal that ended it. A program that does not end in time fails the test.

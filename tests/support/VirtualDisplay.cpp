@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
-VirtualDisplay::VirtualDisplay()
-    : _server(
-          {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"}) {
+VirtualDisplay::VirtualDisplay(const std::string& size)
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", size + "x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"}) {
     EXPECT_TRUE(waitUntil([this] { return _server.output().ends_with('\n') || !_server.isRunning(); }));
     EXPECT_TRUE(_server.isRunning()) << _server.errors();
 }
 
-std::vector<std::string> VirtualDisplay::environment() const {
+std::string VirtualDisplay::name() const {
     const std::string number = _server.output();
-    return {"DISPLAY=:" + number.substr(0, number.find('\n')), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
-            "LP_NUM_THREADS=1"};
+    return ':' + number.substr(0, number.find('\n'));
+}
+
+std::vector<std::string> VirtualDisplay::playerEnvironment() const {
+    return {"DISPLAY=" + name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+}
+
+std::vector<std::string> VirtualDisplay::environment() const {
+    std::vector<std::string> changes = playerEnvironment();
+    changes.emplace_back("LP_NUM_THREADS=1");
+    return changes;
 }
 
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const {

@@ -8,9 +8,14 @@
 /// An X server of the test's own, for playing the real window.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// `size` is "WxH" in pixels.
+    explicit VirtualDisplay(const std::string& size = "1280x1024");
 
+    /// ":NUMBER".
+    std::string name() const;
     /// For a Process that is to open its windows here.
+    std::vector<std::string> playerEnvironment() const;
+    /// The same for one of several tests that run side by side, each drawing on one core.
     std::vector<std::string> environment() const;
 
     /// Runs xdotool here and answers its output.

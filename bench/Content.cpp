@@ -1,0 +1,48 @@
+#include "bench/Content.h"
+
+#include <filesystem>
+
+#include "mod/FEPlayer/FJson.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+constexpr char kBundledIcon[] = RUBITINT_BUILD_DIR "/share/content/imgs/c101i";
+constexpr int kForYouCount = 24;
+constexpr int kAllLibraryCategory = 3;
+
+}  // namespace
+
+Content::Content() : _folder(scratchFolder() + "/content"), _iconFile(_folder + "/icon") {
+    writeFile(_iconFile, readFile(kBundledIcon));
+    writeFile(_pathOf(kPictureId, 'g' + std::to_string(Picture::kSide)), _picture.write(0));
+    // Whichever level a new player draws, the picture is the same.
+    std::filesystem::create_directory_symlink("imgs", _folder + "/imgs-l256");
+    for (int i = 0; i < kForYouCount; ++i) _forYou.append(_entryFor(_nextId++));
+    publish(0);
+}
+
+std::string Content::publish(int count) {
+    Json::Value catalogue;
+    catalogue["GR"] = _forYou;
+    Json::Value& all = catalogue["library"]["categories"][0];
+    all["cid"] = kAllLibraryCategory;
+    for (int i = 0; i < count; ++i) all["pics"].append(_entryFor(_nextId++));
+
+    std::string text = FJson::write(catalogue);
+    writeFile(_folder + "/main_android_2.0.0.json", text);
+    return text;
+}
+
+std::string Content::_pathOf(int64_t id, const std::string& kind) const {
+    return _folder + "/imgs/c" + std::to_string(id) + kind;
+}
+
+/// Also puts its icon in place.
+Json::Value Content::_entryFor(int64_t id) const {
+    std::filesystem::create_hard_link(_iconFile, _pathOf(id, "i"));
+    Json::Value entry;
+    entry["id"] = id;
+    entry["vieworder"] = id;
+    return entry;
+}

@@ -1,0 +1,90 @@
+#include "App/library/LibraryScene.h"
+#include "App/library/ReturnUrl.h"
+#include "bench/Rows.h"
+#include "bench/Samples.h"
+#include "bench/Stage.h"
+#include "mod/FEPlayer/FJson.h"
+#include "mod/ftarvo/layout/FLayoutRoot.h"
+
+namespace {
+
+using enum Samples::Unit;
+
+constexpr int kFew = 100;
+constexpr int kMany = 10000;
+constexpr int kColumns = 2;
+
+FScrollCtrl& gridOf(Stage& stage, int pictures) {
+    FScrollCtrl* grid = stage.shownGrid();
+    require(grid && grid->items().count >= pictures / kColumns, "a grid of " + std::to_string(pictures) + " pictures");
+    return *grid;
+}
+
+/// Brings every row before the last kFew pictures into view, as flinging there would, but without the minutes of
+/// frames.
+void skimToLastPictures(FScrollCtrl& grid, int pictures) {
+    const double target = grid.contentLength() * (pictures - kFew) / pictures;
+    while (grid.scrollPosition() < target) {
+        grid.scrollToPosition(std::min(grid.scrollPosition() + grid.viewLength(), target), false);
+        engine::drainAutoreleasePool();
+    }
+}
+
+/// The median frame of flinging through the last kFew pictures of a new catalogue, over the median of the quad.
+double flingOverQuad(Stage& stage, int pictures) {
+    constexpr engine::Vec2 kFlickFrom{195, 300};
+    constexpr engine::Vec2 kFlickTo{195, 550};
+    constexpr float kFlickSeconds = 0.07f;
+    constexpr int kFramesBetweenFlicks = 30;
+    Samples frames("frame of a fling, " + std::to_string(pictures) + " pictures", Milliseconds);
+    Samples reference("quad with four textures", Milliseconds);
+
+    stage.content().publish(pictures);
+    stage.openAllLibrary();
+    FScrollCtrl& grid = gridOf(stage, pictures);
+    skimToLastPictures(grid, pictures);
+    stage.waitForIcons();
+
+    const auto isAtEnd = [&] { return grid.scrollPosition() + grid.viewLength() >= grid.contentLength(); };
+    while (!isAtEnd()) {
+        stage.app().drag(kFlickFrom, kFlickTo, kFlickSeconds);
+        require(grid.isAnimating(), "a flick to fling the grid");
+        for (int i = 0; i < kFramesBetweenFlicks && grid.isAnimating() && !isAtEnd(); ++i) {
+            frames.add(stage.timeFrame());
+            reference.add(stage.quad().time());
+        }
+    }
+    const double frame = frames.report();
+    return frame / reference.report();
+}
+
+}  // namespace
+
+// The two cannot take turns, because what the long list leaves in the app's caches would then burden the short one
+// too. Each takes turns with the quad instead.
+void measureScrollGrowth(Stage& stage, Figures& figures) {
+    const double few = flingOverQuad(stage, kFew);
+    figures.scrollGrowth = flingOverQuad(stage, kMany) / few;
+}
+
+void measureFill(Stage& stage, Figures& figures) {
+    constexpr int kRounds = 15;
+    Samples fills("filling All Library, 10000 pictures", Milliseconds);
+    Samples reference("parsing that catalogue", Milliseconds);
+    const std::string catalogue = stage.content().publish(kMany);
+    LibraryScene& library = stage.openAllLibrary();
+
+    for (int round = 0; round < kRounds; ++round) {
+        // A new layout empties every grid, and refills only that of the open tab.
+        library.navigate(ReturnUrl::forGrid(ReturnUrl::own));
+        library.node->fRequireComponent<FLayoutRoot>()->updateLayout(true);
+        stage.app().step();
+        fills.add(secondsOf([&] { library.navigate(ReturnUrl::forGrid(ReturnUrl::libraryPage)); }));
+        gridOf(stage, kMany);
+
+        Json::Value document;
+        reference.add(secondsOf([&] { FJson::parse(catalogue, document); }));
+    }
+    const double fill = fills.report();
+    figures.fill = fill / reference.report();
+}
