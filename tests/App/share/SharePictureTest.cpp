@@ -37,7 +37,8 @@ TEST(SharePicture, IsUprightOpaqueAndMarkedBottomRightAlikeOnEveryScreen) {
     for (int y = 50; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const engine::Color3B color = SharingApp::colorAt(image, x, y);
-            const bool isInCorner = x >= image.width - 240 && y >= image.height - 70;
+            const bool isInCorner =
+                x >= image.width - SharingApp::kWatermarkSize.x && y >= image.height - SharingApp::kWatermarkSize.y;
             translucent += image.channels == 4 && image.pixelAt(x, y)[3] != 255;
             changedElsewhere += !isInCorner && color != SharingApp::kStripes[y * 3 / image.height];
             lettering += isInCorner && color.r > 200 && color.g > 200;

@@ -18,9 +18,11 @@ public:
     static constexpr int kPid = 7;
     static constexpr int kWidth = 1000;
     static constexpr int kHeight = 700;
+    /// The corner of a shared picture that the watermark may touch.
+    static constexpr vec2_t<int> kWatermarkSize{240, 70};
     static constexpr engine::Color3B kStripes[] = {{220, 40, 50}, {60, 180, 80}, {90, 130, 240}};
 
-    explicit SharingApp(float scale = 1) : Harness({.size = {320, 568}, .scale = scale, .consented = false}) {
+    explicit SharingApp(float scale = 1) : Harness({.size = {320, 300}, .scale = scale, .consented = false}) {
         step(2);
         _font = createScreenFont(createScreenAtlas(), false, {"UI"});
         FScene* empty = FScene::create();

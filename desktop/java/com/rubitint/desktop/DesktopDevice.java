@@ -8,6 +8,7 @@ import java.io.File;
 import java.io.IOException;
 import java.net.URLEncoder;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Path;
 import java.util.List;
 import java.util.concurrent.Executor;
 import java.util.concurrent.Executors;
@@ -50,9 +51,9 @@ public final class DesktopDevice implements Device {
         background.execute(() -> {
             String kind = ShareFolder.isVideo(file.toPath()) ? "video" : "picture";
             try {
-                String copy = ShareFolder.keep(file.toPath()).toString();
-                tell("Your " + kind + " is saved", copy);
-                open(copy);
+                Path copy = ShareFolder.keep(file.toPath());
+                tell("Your " + kind + " is saved", copy.getFileName() + "\nin " + copy.getParent());
+                open(copy.toString());
             } catch (IOException failure) {
                 tell("Your " + kind + " could not be saved", failure.getMessage());
             }
@@ -76,7 +77,7 @@ public final class DesktopDevice implements Device {
 
     /** On the terminal too, for a desktop on which no dialog opens. */
     private void tell(String heading, String text) {
-        System.out.println(heading + ": " + text);
+        System.out.println(heading + ": " + text.replace('\n', ' '));
         onSwingThread(() -> Notice.open(heading, text));
     }
 

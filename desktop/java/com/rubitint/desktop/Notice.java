@@ -24,6 +24,7 @@ final class Notice extends JDialog {
 
     private Notice(String heading, String text) {
         JButton okButton = DialogStyle.primaryButton("OK");
+        okButton.setFocusPainted(false);
         okButton.addActionListener(press -> dispose());
 
         JPanel content = DialogStyle.panel(new BorderLayout(0, DialogStyle.GAP));
@@ -41,6 +42,7 @@ final class Notice extends JDialog {
         area.setForeground(DialogStyle.TEXT);
         area.setEditable(false);
         area.setLineWrap(true);
+        area.setWrapStyleWord(true);
         // It wraps, and so finds its height, only once it has a width.
         area.setSize(new Dimension(TEXT_WIDTH, 1));
         return area;
