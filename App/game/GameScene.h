@@ -163,6 +163,7 @@ private:
 
     HContentImage _content;
     FObjectWrapper<engine::Texture> _pictureTexture;
+    bool _isFlatArtwork = false;
     /// Made at completion.
     FObjectWrapper<engine::Texture> _orderTexture;
     GameCanvas _canvas;

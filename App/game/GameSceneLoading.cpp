@@ -34,6 +34,20 @@ constexpr engine::Vec2 kShadowOrigin{-19, -25};
 /// The room at either end of the row of swatches.
 constexpr double kListMargin = 10;
 
+/// Whether the picture is made of its palette's colours, the blends on their edges aside; a photo is not.
+bool isFlatArtwork(const FImage& picture, std::span<const uint32_t> palette) {
+    constexpr int kProbesAcross = 32;
+    constexpr int kLeastMatches = kProbesAcross * kProbesAcross * 3 / 4;
+    if (picture.isEmpty() || picture.channels < 3) return false;
+    int matches = 0;
+    for (int probe = 0; probe < kProbesAcross * kProbesAcross; ++probe) {
+        const uint8_t* rgb = picture.pixelAt(probe % kProbesAcross * picture.width / kProbesAcross,
+                                             probe / kProbesAcross * picture.height / kProbesAcross);
+        matches += std::ranges::find(palette, FColor_t(rgb[0], rgb[1], rgb[2], 0).packed()) != palette.end();
+    }
+    return matches >= kLeastMatches;
+}
+
 /// A completed picture stays completed until its new colouring is first committed.
 void resetUnfinishedRow(int64_t pid) {
     SQL::Query query;
@@ -106,6 +120,7 @@ GameLoadFault GameScene::_loadContent() {
     }
 
     _pictureTexture = FTarvo::createTexture(_content.mainImage, false);
+    _isFlatArtwork = isFlatArtwork(_content.mainImage, _content.values.span());
     _content.mainImage.clear();
     if (!_pictureTexture) return GameLoadFault::PictureTexture;
     _pictureTexture->generateMipmaps();
@@ -161,6 +176,7 @@ void GameScene::_createBoard() {
     FTarvo::programStateSetTexture(state, "TextureFillAnimation", _canvas.fillTexture());
     const vec2_t<float> mapSize{static_cast<float>(_canvas.width()), static_cast<float>(_canvas.height())};
     FTarvo::programStateSetVec2(state, "MapSize", mapSize);
+    FTarvo::programStateSetFloat(state, "IsFlat", _isFlatArtwork ? 1 : 0);
     _initializeEffects();
 }
 

@@ -5,6 +5,7 @@
 //   FillAnimationLevel    how much of that freshness is gone
 //   AlphaSelected         falls from 1 to 0: the highlight's strength, or with IsPulsing the phase of its pulse
 //   MapSize               the size of those three textures, which are coarser than the picture
+//   IsFlat                1 when the picture has no other colours than its palette's, else 0
 {
     attribute vec4 a_position;
     attribute vec4 a_color;
@@ -38,53 +39,115 @@
     uniform sampler2D TextureFillAnimation;
     uniform float FillAnimationLevel;
     uniform vec2 MapSize;
+    uniform float IsFlat;
 
     varying vec2 v_texCoord;
     varying float v_opacity;
     varying float v_highlight;
     varying float v_stripe;
 
-    const vec3 kDarkestGrey = vec3(0.72, 0.72, 0.74);
+    const vec3 kDarkestGrey = vec3(0.70, 0.70, 0.72);
     const vec3 kLightestGrey = vec3(0.985);
     const vec3 kDarkStripe = vec3(0.42, 0.42, 0.56);
     const vec3 kLightStripe = vec3(0.66, 0.66, 0.78);
     // How much lighter fresh paint is.
     const float kWetness = 0.2;
+    // The mismatch of two colours that count as one.
+    const float kSame = 0.00001;
 
     float mismatch(vec3 a, vec3 b) {
         vec3 difference = a - b;
-        return dot(difference, difference) + 0.00002;
+        return dot(difference, difference);
+    }
+
+    vec4 mismatches(mat4 colors, vec3 color) {
+        return vec4(mismatch(colors[0].rgb, color), mismatch(colors[1].rgb, color), mismatch(colors[2].rgb, color),
+                    mismatch(colors[3].rgb, color));
+    }
+
+    // 1 in the place of the smallest value, 0 in the others.
+    vec4 smallest(vec4 values) {
+        values += vec4(0.0, 1.0, 2.0, 3.0) * 0.000001;
+        return step(values, vec4(min(min(values.x, values.y), min(values.z, values.w))));
+    }
+
+    // How one colour's area looks. `fill` is its palette colour and its freshness.
+    vec3 look(vec3 picture, vec4 fill, float painted, float selected) {
+        vec3 grey = mix(kDarkestGrey, kLightestGrey, dot(picture, vec3(0.299, 0.587, 0.114)));
+        float stripe = clamp(abs(fract(v_stripe) - 0.5) * 7.0 - 1.25, 0.0, 1.0);
+        vec3 unpainted = mix(grey, mix(kDarkStripe, kLightStripe, stripe), selected * v_highlight);
+        // A picture that is drawn small is blurred, and would bleed its unpainted neighbours' colours into the paint.
+        vec3 paint = mix(picture, fill.rgb, IsFlat);
+        return mix(unpainted, mix(paint, vec3(1.0), kWetness * max(fill.a - FillAnimationLevel, 0.0)), painted);
+    }
+
+    vec4 progressAt(vec2 low, vec2 high) {
+        return vec4(texture2D(TextureHeight, low).a, texture2D(TextureHeight, vec2(high.x, low.y)).a,
+                    texture2D(TextureHeight, vec2(low.x, high.y)).a, texture2D(TextureHeight, high).a);
+    }
+
+    vec4 cornerWeights(vec2 far) {
+        vec2 near = 1.0 - far;
+        return vec4(near.x * near.y, far.x * near.y, near.x * far.y, far.x * far.y);
+    }
+
+    // On the edge of a colour or of the paint, where the map's staircase would show. The four map pixels around fall
+    // into two sides, and the picture's own colour tells how much of each side is here.
+    vec3 lookOnEdge(vec3 picture) {
+        vec2 mapPixel = 1.0 / MapSize;
+        vec2 place = v_texCoord * MapSize - 0.5;
+        vec2 far = fract(place);
+        vec2 low = (floor(place) + 0.5) * mapPixel;
+        vec2 high = low + mapPixel;
+        mat4 fills = mat4(texture2D(TextureFillAnimation, low), texture2D(TextureFillAnimation, vec2(high.x, low.y)),
+                          texture2D(TextureFillAnimation, vec2(low.x, high.y)), texture2D(TextureFillAnimation, high));
+
+        vec4 fromPicture = mismatches(fills, picture);
+        vec4 first = smallest(fromPicture);
+        vec4 isFirst = step(mismatches(fills, (fills * first).rgb), vec4(kSame));
+        vec4 second = smallest(fromPicture + 4.0 * isFirst);
+        vec4 isSecond = step(mismatches(fills, (fills * second).rgb), vec4(kSame));
+
+        // Within one colour, the same four reads of the progress make a cubic filter, which rounds the brush's edge.
+        float isOneColor = step(4.0, dot(isFirst, vec4(1.0)));
+        vec2 cubed = far * far * far;
+        vec2 farShare = (1.0 + 3.0 * far + 3.0 * far * far - 2.0 * cubed) / 6.0;
+        vec2 outerLow = (1.0 - far) * (1.0 - far) * (1.0 - far) / (6.0 - 6.0 * farShare);
+        vec2 outerHigh = cubed / (6.0 * farShare);
+        vec4 progress = progressAt(low - isOneColor * outerLow * mapPixel, high + isOneColor * outerHigh * mapPixel);
+        vec4 weights = cornerWeights(mix(far, farShare, isOneColor)) + 0.001;
+
+        vec2 nearness = vec2(dot(weights, isFirst), dot(weights, isSecond));
+        vec4 firstWeights = weights * isFirst / nearness.x;
+        vec4 secondWeights = weights * isSecond / nearness.y;
+        vec4 firstFill = fills * firstWeights;
+        vec4 secondFill = fills * secondWeights;
+        vec2 painted = smoothstep(0.36, 0.64, vec2(dot(progress, firstWeights), dot(progress, secondWeights)));
+
+        // A side fades out as its map pixels get far, or a photo's gradients would be cut off along the map's grid.
+        vec3 across = secondFill.rgb - firstFill.rgb;
+        float blend = clamp(dot(picture - firstFill.rgb, across) / (dot(across, across) + kSame), 0.0, 1.0);
+        vec2 shares = vec2(1.0 - blend, blend) * min(nearness * mix(1.0, 8.0, IsFlat), 1.0);
+        float share = shares.y / (shares.x + shares.y);
+
+        float firstSelected = texture2D(TextureSelected, low + (first.yz + first.w) * mapPixel).a;
+        float secondSelected = texture2D(TextureSelected, low + (second.yz + second.w) * mapPixel).a;
+        return mix(look(picture - share * across, firstFill, painted.x, firstSelected),
+                   look(picture + (1.0 - share) * across, secondFill, painted.y, secondSelected), share);
     }
 
     void main() {
         vec4 texel = texture2D(u_texture, v_texCoord, -0.5);
         vec3 picture = mix(vec3(1.0), texel.rgb, texel.a);
+        vec4 fill = texture2D(TextureFillAnimation, v_texCoord);
+        float painted = texture2D(TextureHeight, v_texCoord).a;
+        float selected = texture2D(TextureSelected, v_texCoord).a;
 
-        // Of the four map pixels around, those with the picture's own colour here speak for it. So paint ends on the
-        // picture's edges, and not on the map's staircase.
-        vec2 mapPixel = 1.0 / MapSize;
-        vec2 place = v_texCoord * MapSize - 0.5;
-        vec2 far = fract(place);
-        vec2 corner = (floor(place) + 0.5) * mapPixel;
-        vec4 a = texture2D(TextureFillAnimation, corner);
-        vec4 b = texture2D(TextureFillAnimation, corner + vec2(mapPixel.x, 0.0));
-        vec4 c = texture2D(TextureFillAnimation, corner + vec2(0.0, mapPixel.y));
-        vec4 d = texture2D(TextureFillAnimation, corner + mapPixel);
-        vec2 near = 1.0 - far;
-        vec4 say = vec4(near.x * near.y, far.x * near.y, near.x * far.y, far.x * far.y) + 0.01;
-        say /= vec4(mismatch(a.rgb, picture), mismatch(b.rgb, picture), mismatch(c.rgb, picture),
-                    mismatch(d.rgb, picture));
-        say /= dot(say, vec4(1.0));
-        vec2 spot = corner + vec2(say.y + say.w, say.z + say.w) * mapPixel;
-
-        float painted = smoothstep(0.27, 0.73, texture2D(TextureHeight, spot).a);
-        float selected = smoothstep(0.27, 0.73, texture2D(TextureSelected, spot).a);
-        float fresh = max(dot(say, vec4(a.a, b.a, c.a, d.a)) - FillAnimationLevel, 0.0);
-
-        vec3 grey = mix(kDarkestGrey, kLightestGrey, dot(picture, vec3(0.299, 0.587, 0.114)));
-        float stripe = smoothstep(0.17, 0.33, abs(fract(v_stripe) - 0.5));
-        vec3 unpainted = mix(grey, mix(kDarkStripe, kLightStripe, stripe), selected * v_highlight);
-        vec3 paint = mix(picture, vec3(1.0), kWetness * fresh);
-        gl_FragColor = vec4(mix(unpainted, paint, painted), v_opacity);
+        vec3 color = look(picture, fill, painted, selected);
+        // Most pixels are on no edge between painted, highlighted and plain areas, and are done.
+        if (fract(painted) + fract(selected) > 0.0 || mismatch(picture, fill.rgb) * IsFlat > kSame) {
+            color = lookOnEdge(picture);
+        }
+        gl_FragColor = vec4(color, v_opacity);
     }
 }
