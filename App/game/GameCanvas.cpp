@@ -41,7 +41,12 @@ GameLoadFault GameCanvas::create(const FImage& plane, std::span<const uint32_t> 
 
     if (!_createFill(palette)) return GameLoadFault::FillImage;
     _fillTexture = FTarvo::createTexture(_fill, false);
-    return _fillTexture ? GameLoadFault::None : GameLoadFault::FillTexture;
+    if (!_fillTexture) return GameLoadFault::FillTexture;
+
+    // The shader reads these two at the middles of their pixels only.
+    _selectedTexture->disableFiltering();
+    _fillTexture->disableFiltering();
+    return GameLoadFault::None;
 }
 
 bool GameCanvas::_createFill(std::span<const uint32_t> palette) {

@@ -55,6 +55,7 @@ void GameScene::componentUpdate(float dt) {
     FWindow::componentUpdate(dt);
     AppUtils::shared->memoryDownloads->updated();
     SessionTimeCounter::shared.append(dt);
+    _updateMagnification();
 }
 
 void GameScene::componentOnDestroy() {

@@ -123,6 +123,7 @@ private:
 
     // GameSceneEffects.cpp: the highlight of the active colour, and fresh paint.
     void _initializeEffects();
+    void _updateMagnification();
     void _setShaderFloat(const char* name, float value);
     engine::IntervalAction* _fadingHighlight(float duration);
     void _prepareSelected();

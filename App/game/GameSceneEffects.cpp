@@ -1,13 +1,14 @@
 // What the picture's shader animates: the highlight of the active colour, and fresh paint settling.
 //
-// The highlight has two modes. Normally it pulses for ever; in the old mode it shows while the player touches the
-// picture, and fades afterwards.
+// The highlight has two modes. In the new one it pulses for ever; in the old one it is strong while the player touches
+// the picture, and fades to its resting strength afterwards.
 
 #include <cmath>
 
 #include "App/game/GameScene.h"
 #include "App/services/AppUtils.h"
 #include "mod/engine/Actions.h"
+#include "mod/engine/Director.h"
 #include "mod/engine/Sprite.h"
 #include "mod/ftarvocore/FScheduleCallback.h"
 #include "mod/ftarvocore/FTarvo.h"
@@ -32,6 +33,13 @@ void GameScene::_initializeEffects() {
     _setShaderFloat("IsPulsing", isOldMode() ? 0 : 1);
     _setShaderFloat(kAlphaSelected, 0);
     _setFillLevel(0);
+}
+
+void GameScene::_updateMagnification() {
+    if (!_pictureSprite) return;
+    const float pointsAcross = _camera.pose().scale * _camera.content().contentSize().width;
+    const float pixelsAcross = pointsAcross * engine::Director::shared().contentScaleFactor();
+    _setShaderFloat("Magnification", pixelsAcross / static_cast<float>(_canvas.width()));
 }
 
 void GameScene::_setShaderFloat(const char* name, float value) {

@@ -164,6 +164,7 @@ void GameScene::_createBoard() {
 
     engine::Node& shadow = partOf(*_root, "sp-GameShadow");
     _camera.content().addChild(&shadow);
+    if (auto* frame = dynamic_cast<engine::Sprite*>(&shadow)) frame->setHollow(true);
     shadow.setPosition(kShadowOrigin);
     shadow.setContentSize({size.width + kShadowGrowth.width, size.height + kShadowGrowth.height});
 
@@ -203,7 +204,7 @@ void GameScene::_listColorItems() {
     bySize.sort([](const ColorItem* a, const ColorItem* b) { return (a->total < b->total) - (a->total > b->total); });
 
     _colorList->addItem(nullptr, kListMargin);
-    for (int position = 0; ColorItem* item : bySize) {
+    for (int position = 0; ColorItem * item : bySize) {
         item->scrollItem = _colorList->addItem(item->node, item->node->contentSize().width);
         item->listPosition = position++;
     }

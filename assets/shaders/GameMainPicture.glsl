@@ -5,6 +5,7 @@
 //   FillAnimationLevel    how much of that freshness is gone
 //   AlphaSelected         falls from 1 to 0: the highlight's strength, or with IsPulsing the phase of its pulse
 //   MapSize               the size of those three textures, which are coarser than the picture
+//   Magnification         how many screen pixels a map pixel is wide
 //   IsFlat                1 when the picture has no other colours than its palette's, else 0
 {
     attribute vec4 a_position;
@@ -21,14 +22,16 @@
 
     // In points, so that the stripes look the same at every zoom.
     const float kStripePeriod = 11.0;
+    // The highlight never goes out altogether: the player must always see where to rub next.
+    const float kRestingHighlight = 0.65;
 
     void main() {
         gl_Position = u_MVPMatrix * a_position;
         v_texCoord = a_texCoord;
         v_opacity = a_color.a;
-        // A pulse never lets the highlight go out, and moves the stripes on by one, so that its restart is unseen.
+        // A pulse moves the stripes on by one, so that its restart is unseen.
         float pulse = 0.88 + 0.12 * cos(6.2832 * AlphaSelected);
-        v_highlight = mix(AlphaSelected, pulse, IsPulsing);
+        v_highlight = mix(mix(kRestingHighlight, 1.0, AlphaSelected), pulse, IsPulsing);
         v_stripe = (a_position.x - a_position.y) / kStripePeriod + AlphaSelected * IsPulsing;
     }
 }
@@ -40,6 +43,7 @@
     uniform float FillAnimationLevel;
     uniform vec2 MapSize;
     uniform float IsFlat;
+    uniform float Magnification;
 
     varying vec2 v_texCoord;
     varying float v_opacity;
@@ -48,8 +52,8 @@
 
     const vec3 kDarkestGrey = vec3(0.70, 0.70, 0.72);
     const vec3 kLightestGrey = vec3(0.985);
-    const vec3 kDarkStripe = vec3(0.42, 0.42, 0.56);
-    const vec3 kLightStripe = vec3(0.66, 0.66, 0.78);
+    const vec3 kDarkStripe = vec3(0.41, 0.40, 0.60);
+    const vec3 kLightStripe = vec3(0.70, 0.70, 0.85);
     // How much lighter fresh paint is.
     const float kWetness = 0.2;
     // The mismatch of two colours that count as one.
@@ -91,9 +95,13 @@
         return vec4(near.x * near.y, far.x * near.y, near.x * far.y, far.x * far.y);
     }
 
-    // On the edge of a colour or of the paint, where the map's staircase would show. The four map pixels around fall
-    // into two sides, and the picture's own colour tells how much of each side is here.
-    vec3 lookOnEdge(vec3 picture) {
+    float sharpened(float coverage, float closeness) {
+        return clamp((coverage - 0.5) * mix(1.02, 4.5, closeness) + 0.5, 0.0, 1.0);
+    }
+
+    // The four map pixels around fall into two sides by their colours, and the picture's own colour tells how much of
+    // each side is here. So paint and highlight end on the picture's edges, and not on the map's staircase.
+    vec3 lookHere(vec3 picture) {
         vec2 mapPixel = 1.0 / MapSize;
         vec2 place = v_texCoord * MapSize - 0.5;
         vec2 far = fract(place);
@@ -109,45 +117,40 @@
         vec4 isSecond = step(mismatches(fills, (fills * second).rgb), vec4(kSame));
 
         // Within one colour, the same four reads of the progress make a cubic filter, which rounds the brush's edge.
-        float isOneColor = step(4.0, dot(isFirst, vec4(1.0)));
+        // From afar there is nothing to round, and an edge as sharp as a close-up's would be jagged.
+        float closeness = clamp((Magnification - 1.2) / 2.0, 0.0, 1.0);
+        float rounding = closeness * step(4.0, dot(isFirst, vec4(1.0)));
         vec2 cubed = far * far * far;
         vec2 farShare = (1.0 + 3.0 * far + 3.0 * far * far - 2.0 * cubed) / 6.0;
         vec2 outerLow = (1.0 - far) * (1.0 - far) * (1.0 - far) / (6.0 - 6.0 * farShare);
         vec2 outerHigh = cubed / (6.0 * farShare);
-        vec4 progress = progressAt(low - isOneColor * outerLow * mapPixel, high + isOneColor * outerHigh * mapPixel);
-        vec4 weights = cornerWeights(mix(far, farShare, isOneColor)) + 0.001;
+        vec4 progress = progressAt(low - rounding * outerLow * mapPixel, high + rounding * outerHigh * mapPixel);
+        vec4 weights = cornerWeights(mix(far, farShare, rounding)) + 0.001;
 
         vec2 nearness = vec2(dot(weights, isFirst), dot(weights, isSecond));
         vec4 firstWeights = weights * isFirst / nearness.x;
         vec4 secondWeights = weights * isSecond / nearness.y;
         vec4 firstFill = fills * firstWeights;
         vec4 secondFill = fills * secondWeights;
-        vec2 painted = smoothstep(0.36, 0.64, vec2(dot(progress, firstWeights), dot(progress, secondWeights)));
+        float firstPainted = sharpened(dot(progress, firstWeights), closeness);
+        float secondPainted = sharpened(dot(progress, secondWeights), closeness);
 
-        // A side fades out as its map pixels get far, or a photo's gradients would be cut off along the map's grid.
+        // A side fades out as its map pixels get far, so that nothing is cut off along the map's grid.
         vec3 across = secondFill.rgb - firstFill.rgb;
         float blend = clamp(dot(picture - firstFill.rgb, across) / (dot(across, across) + kSame), 0.0, 1.0);
-        vec2 shares = vec2(1.0 - blend, blend) * min(nearness * mix(1.0, 8.0, IsFlat), 1.0);
-        float share = shares.y / (shares.x + shares.y);
+        vec2 shares = vec2(1.0 - blend, blend) * min(nearness * mix(2.0, 8.0, closeness), 1.0);
+        // A photo has gradients in place of edges: there the line runs halfway between the map pixels.
+        float halfway = sharpened(nearness.y / (nearness.x + nearness.y), closeness);
+        float share = mix(halfway, shares.y / (shares.x + shares.y), IsFlat);
 
         float firstSelected = texture2D(TextureSelected, low + (first.yz + first.w) * mapPixel).a;
         float secondSelected = texture2D(TextureSelected, low + (second.yz + second.w) * mapPixel).a;
-        return mix(look(picture - share * across, firstFill, painted.x, firstSelected),
-                   look(picture + (1.0 - share) * across, secondFill, painted.y, secondSelected), share);
+        return mix(look(picture - share * across, firstFill, firstPainted, firstSelected),
+                   look(picture + (1.0 - share) * across, secondFill, secondPainted, secondSelected), share);
     }
 
     void main() {
         vec4 texel = texture2D(u_texture, v_texCoord, -0.5);
-        vec3 picture = mix(vec3(1.0), texel.rgb, texel.a);
-        vec4 fill = texture2D(TextureFillAnimation, v_texCoord);
-        float painted = texture2D(TextureHeight, v_texCoord).a;
-        float selected = texture2D(TextureSelected, v_texCoord).a;
-
-        vec3 color = look(picture, fill, painted, selected);
-        // Most pixels are on no edge between painted, highlighted and plain areas, and are done.
-        if (fract(painted) + fract(selected) > 0.0 || mismatch(picture, fill.rgb) * IsFlat > kSame) {
-            color = lookOnEdge(picture);
-        }
-        gl_FragColor = vec4(color, v_opacity);
+        gl_FragColor = vec4(lookHere(mix(vec3(1.0), texel.rgb, texel.a)), v_opacity);
     }
 }

@@ -23,6 +23,7 @@ constexpr auto kPieceIndices = [] {
 struct Band {
     float from, to;
     float shownFrom, shownTo;
+    bool isCenter;
 };
 
 /// One axis of a frame, in points from its low edge.
@@ -46,7 +47,7 @@ struct Axis {
             if (from >= to) continue;
             const float stretch = (target[i + 1] - target[i]) / (source[i + 1] - source[i]);
             result.push_back({target[i] + (from - source[i]) * stretch, target[i] + (to - source[i]) * stretch,
-                              (from - trimmedStart) / trimmedLength, (to - trimmedStart) / trimmedLength});
+                              (from - trimmedStart) / trimmedLength, (to - trimmedStart) / trimmedLength, i == 1});
         }
         return result;
     }
@@ -84,6 +85,11 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setCenterRectNormalized(const Rect& center) {
     _center = center;
+    _geometryIsStale = true;
+}
+
+void Sprite::setHollow(bool hollow) {
+    _isHollow = hollow;
     _geometryIsStale = true;
 }
 
@@ -143,6 +149,7 @@ void Sprite::_buildGeometry() {
     const std::vector<Band> columns = across.bands(contentSize().width);
     for (const Band& row : up.bands(contentSize().height)) {
         for (const Band& column : columns) {
+            if (_isHollow && row.isCenter && column.isCenter) continue;
             Quad quad;
             quad.bottomLeft.texCoord = _frame->texCoordAt({column.shownFrom, row.shownFrom});
             quad.bottomRight.texCoord = _frame->texCoordAt({column.shownTo, row.shownFrom});

@@ -30,6 +30,8 @@ public:
     /// fractions of the untrimmed picture from its top left; (0, 0, 1, 1) stretches everything.
     void setCenterRectNormalized(const Rect& center);
     const Rect& centerRectNormalized() const { return _center; }
+    /// Draws the borders alone: for a frame whose middle would only be drawn over.
+    void setHollow(bool hollow);
 
     /// Size (0, 0) lets the next frame choose the size again.
     void setContentSize(Size size) override;
@@ -59,6 +61,7 @@ private:
 
     FObjectWrapper<SpriteFrame> _frame;
     Rect _center{0, 0, 1, 1};
+    bool _isHollow = false;
     bool _sizeFollowsFrame = true;
     bool _geometryIsStale = true;
     std::vector<Vertex> _vertices;

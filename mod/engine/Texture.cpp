@@ -74,6 +74,13 @@ void Texture::generateMipmaps() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
+void Texture::disableFiltering() {
+    if (!isValid()) return;
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
 float Texture::pixelsPerPoint() const {
     return _density > 0 ? _density : Director::shared().contentScaleFactor();
 }

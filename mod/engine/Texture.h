@@ -28,6 +28,9 @@ public:
     /// Keeps the texture smooth when it is drawn at less than half its size. To be called again after an update.
     void generateMipmaps();
 
+    /// Makes reads answer the nearest pixel, unfiltered, until the next upload: cheaper where a shader wants no more.
+    void disableFiltering();
+
     bool isValid() const { return GlContext::isCurrent(_generation); }
     int pixelWidth() const { return _width; }
     int pixelHeight() const { return _height; }
