@@ -21,7 +21,11 @@ void LibraryScene::scrollCtrlUpdateVisible(FScrollCtrl* grid, FScrollCtrl::Item&
 
     for (LibraryIconData* entry : line->icons) {
         IconCell::setSeen(*entry->iconNode, isSeen);
-        if (entry->iconDownload) entry->iconDownload->allow(isSeen);
+        if (entry->iconDownload) {
+            entry->iconDownload->allow(isSeen);
+            // A container that has left the cache is being fetched again, and the texture must wait for it.
+            if (entry->iconDownload->task().state() != State::Done) entry->iconDownloaded = false;
+        }
         entry->iconTexture->allow(isSeen && (!entry->iconDownload || entry->iconDownloaded));
     }
 }

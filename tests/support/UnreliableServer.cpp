@@ -82,7 +82,7 @@ std::string UnreliableServer::address() const {
 
 void UnreliableServer::answer(const std::string& fragment, int status, const std::string& body) {
     const std::lock_guard locked(_front->lock);
-    _front->answers.push_back({fragment, status, body});
+    _front->answers.insert(_front->answers.begin(), {fragment, status, body});
 }
 
 void UnreliableServer::stall(const std::string& fragment) {

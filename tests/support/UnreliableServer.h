@@ -14,7 +14,7 @@ public:
     /// "127.0.0.1:PORT".
     std::string address() const;
 
-    /// Answers these requests itself from now on.
+    /// Answers these requests itself from now on. Of two answers that fit, the later one is given.
     void answer(const std::string& fragment, int status, const std::string& body = "");
     /// Keeps these requests waiting until release() or recover().
     void stall(const std::string& fragment);

@@ -68,7 +68,7 @@ TEST_F(CellsTest, RowsThatWereScrolledPastNeitherLoadNorSpin) {
     EXPECT_LE(spinning, 8u);
     EXPECT_GE(spinning, 6u);
 
-    serve("{}");
+    server.release();
     awaitPictures({400});
     EXPECT_LE(server.requests("/imgs/"), 3 + 8);
     grid().scrollToPosition(grid().contentLength() / 2, false);
@@ -108,9 +108,11 @@ TEST_F(CellsTest, AnIconThatFailsSaysSoAndIsTriedAgainWhenNextSeen) {
     }
 
     serve("{}");
+    app.journal().clear();
     tapAndSettle(part("btnOwn"));
     tapAndSettle(part("btnLibrary"));
     awaitPictures({1, 2});
+    EXPECT_THAT(app.journal().events("internal_error"), testing::IsEmpty());
     EXPECT_FALSE(partOf(*entry(1).iconNode, "sp-failed").isVisible());
     app.expectInternalError("library.icon.download");
     app.expectInternalError("library.icon.texture");

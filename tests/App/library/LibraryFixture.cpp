@@ -53,7 +53,6 @@ LibraryFixture::LibraryFixture() {
 }
 
 void LibraryFixture::serve(const std::string& staticBody, const std::string& dynamicBody, int staticStatus) {
-    server.recover();
     server.answer(kStaticRequest, staticStatus, staticBody);
     server.answer(kDynamicRequest, 200, dynamicBody);
     server.answer("/imgs/", 200, _icon);
