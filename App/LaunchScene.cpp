@@ -67,6 +67,7 @@ FScene* createConsentScene() {
 void cleanUpAfterLostRenderer() {
     AppUtils::shared->reInitialize();
     AppUtils::shared->icons->clear(true, true);
+    AppUtils::shared->icons->forgetLostTextures();
     FEPlayer::shared.unloadAllAssets();
 
     engine::TextureCache& cache = engine::Director::shared().textureCache();

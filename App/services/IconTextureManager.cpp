@@ -74,6 +74,15 @@ void IconTextureManager::resetInstalled(int64_t pid) {
     if (auto* task = gettask<IconTextureTask>(IconUrl::installed(pid).assid())) reset(*task);
 }
 
+void IconTextureManager::forgetLostTextures() {
+    enumerate([this](Task& task) {
+        const auto& icon = static_cast<IconTextureTask&>(task);
+        if (!icon.contentTexture || icon.contentTexture->isValid()) return;
+        engine::Director::shared().textureCache().remove(icon.textureKey());
+        reset(task);
+    });
+}
+
 void IconTextureManager::process(Task& task) {
     _current = &static_cast<IconTextureTask&>(task);
     // The cache may still hold a texture that went with a lost context.

@@ -19,6 +19,10 @@ public:
     /// Has an installed picture's icon built anew when it is next wanted, because its progress changes.
     void resetInstalled(int64_t pid);
 
+    /// After a lost context: also resets the icons that clear() spares, because they are being loaded or somebody
+    /// still allows them, and takes their textures out of the cache.
+    void forgetLostTextures();
+
 protected:
     void process(Task& task) override;
 

@@ -75,4 +75,16 @@ TEST_F(IconThreads, ADamagedContainerFailsAndLeavesOnlyTheCache) {
     EXPECT_TRUE(finish(request(remote)));
 }
 
+TEST_F(IconThreads, AnIconThatIsStillAllowedDoesNotKeepATextureThatWasLost) {
+    writeContainer(document("c1i"));
+    const Icon icon = request(IconUrl::installed(1));
+    ASSERT_TRUE(finish(icon));
+
+    app.loseContext();
+    app.step(2);
+    icon->allow(true);
+    ASSERT_TRUE(finish(icon));
+    EXPECT_TRUE(icon->task().contentTexture->isValid());
+}
+
 }  // namespace
