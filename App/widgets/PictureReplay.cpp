@@ -12,6 +12,10 @@ PictureReplay* PictureReplay::create(engine::Texture* picture, engine::Texture* 
         auto* shader = FEPlayer::shared.getAssetByName<FEPlayerAssetShader>("PictureCompletedAnimation", true);
         FTarvo::setShader(replay, shader);
         FTarvo::programStateSetTexture(replay->programState(), "TextureHeight", order);
+        const vec2_t<float> mapSize{static_cast<float>(order->pixelWidth()), static_cast<float>(order->pixelHeight())};
+        FTarvo::programStateSetVec2(replay->programState(), "MapSize", mapSize);
+        // The shader reads it at the middles of its pixels only.
+        order->disableFiltering();
         replay->setLevel(0);
     }
     return replay;

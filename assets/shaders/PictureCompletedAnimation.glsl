@@ -1,5 +1,6 @@
 // Replays the colouring of a finished picture.
 //   TextureHeight   the colouring order: 1 for the first pixels, down to nearly 0 for the last
+//   MapSize         the size of that texture
 //   AnimationLevel  runs from 1 down to 0; a pixel appears as the level falls past its order
 {
     attribute vec4 a_position;
@@ -25,6 +26,7 @@
 {
     uniform sampler2D u_texture;
     uniform sampler2D TextureHeight;
+    uniform vec2 MapSize;
 
     varying vec2 v_texCoord;
     varying float v_opacity;
@@ -39,8 +41,15 @@
         vec3 picture = mix(vec3(1.0), texel.rgb, texel.a);
         float paper = 1.0 - v_trace * (1.0 - dot(picture, vec3(0.299, 0.587, 0.114)));
 
-        float order = texture2D(TextureHeight, v_texCoord).a;
-        float shown = clamp((order - v_level) / kFade + 1.0 - v_level, 0.0, 1.0);
+        // Each of the four map pixels around appears in its own time: blending their orders would leave jagged edges.
+        vec2 place = v_texCoord * MapSize - 0.5;
+        vec2 low = (floor(place) + 0.5) / MapSize;
+        vec2 high = low + 1.0 / MapSize;
+        vec4 orders = vec4(texture2D(TextureHeight, low).a, texture2D(TextureHeight, vec2(high.x, low.y)).a,
+                           texture2D(TextureHeight, vec2(low.x, high.y)).a, texture2D(TextureHeight, high).a);
+        vec4 corners = clamp((orders - v_level) / kFade + 1.0 - v_level, 0.0, 1.0);
+        vec2 rows = mix(corners.xz, corners.yw, fract(place.x));
+        float shown = mix(rows.x, rows.y, fract(place.y));
         gl_FragColor = vec4(mix(vec3(paper), picture, shown), v_opacity);
     }
 }

@@ -83,6 +83,29 @@ TEST_F(Painting, AColourCompletesAt98PercentAndEndsTheRubThatDidIt) {
     EXPECT_EQ(Bands::reopen(app).paintedPixels(), kBluePixels) << "the stroke was saved";
 }
 
+TEST_F(Painting, WithOtherSettingsAFingerPansUnlessItRestsFirstAndTheHighlightPulses) {
+    AppSettings::set("isNewHold", false);
+    AppSettings::set("isMoveBoardByLongTap", true);
+    AppUtils::shared->oldAlphaAnimation = false;
+    GamePlayer other = Bands::reopen(app);
+    const Screenshot before = app.screenshot();
+    app.step(5, 0.1f);
+    EXPECT_GT(app.screenshot().differenceFrom(before, 10), 1000);
+
+    const engine::Vec2 home = other.game().camera().pose().position;
+    other.rub({{30, 10}, {30, 20}});
+    EXPECT_LT(other.game().camera().pose().position.y, home.y);
+    EXPECT_EQ(other.paintedPixels(), 0);
+
+    app.touchDown(other.pointOf({30, 10}));
+    settle();
+    app.touchMove(other.pointOf({30, 20}));
+    app.touchUp(other.pointOf({30, 20}));
+    const int64_t painted = other.paintedPixels();
+    EXPECT_GT(painted, 0);
+    EXPECT_EQ(Bands::reopen(app).paintedPixels(), painted);
+}
+
 TEST_F(Painting, TheReplayFollowsTheOrderOfColouring) {
     for (const int color : {Bands::kBlue, Bands::kGreen, Bands::kRed}) {
         player.chooseColor(color);
