@@ -1,4 +1,5 @@
 #include "App/services/IconTextureManager.h"
+#include "mod/engine/Director.h"
 #include "tests/App/services/HubFixture.h"
 #include "tests/App/services/tasks/Containers.h"
 
@@ -81,7 +82,8 @@ TEST_F(IconThreads, AnIconThatIsStillAllowedDoesNotKeepATextureThatWasLost) {
     ASSERT_TRUE(finish(icon));
 
     app.loseContext();
-    app.step(2);
+    hub.icons->forgetLostTextures();
+    EXPECT_THAT(engine::Director::shared().textureCache().textures(), IsEmpty());
     icon->allow(true);
     ASSERT_TRUE(finish(icon));
     EXPECT_TRUE(icon->task().contentTexture->isValid());
