@@ -6,7 +6,8 @@
 #
 #     build/fuzz/bin/fuzz-TARGET FILE
 #
-# Once it is mended, add the case to the ordinary tests.
+# Once it is mended, add the case to the ordinary tests. With -runs=0 -print_coverage=1 and the corpus in place of FILE,
+# the program lists the functions that it reaches.
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/setup.sh"
 
@@ -22,8 +23,11 @@ install_packages play test fuzz
 configure fuzz
 for target in "${targets[@]}"; do build fuzz "fuzz-$target"; done
 
+options=(-max_total_time="$seconds" -len_control=10 -timeout=30 -rss_limit_mb=4096)
 # Leaks are looked for once, at the end: with a Java VM in the process a search after each input takes too long.
-options=(-max_total_time="$seconds" -len_control=10 -timeout=30 -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=1)
+options+=(-detect_leaks=0)
+# Weighing the inputs takes longer than running them when each reaches as much code as a whole screen does.
+options+=(-entropic=0)
 # The targets write files by the million, which need not reach a disk.
 [[ ! -w /dev/shm ]] || export TMPDIR=/dev/shm
 

@@ -28,11 +28,11 @@ std::vector<std::string> fuzz::setUp() {
     using Open = OpenContainer;
     const std::string palette = Open::chunk("PLTE", "redgrnblu");
     const std::string mainImages[] = {
-        Open::png(4, 3, Open::Rgb, 256),
-        Open::png(4, 3, Open::Rgba, 256),
-        Open::png(4, 3, Open::GreyAlpha, 256),
-        Open::png(4, 3, Open::Indexed, 3, palette),
-        Open::png(4, 3, Open::Indexed, 3, palette + Open::chunk("tRNS", "ab")),
+        Open::png(4, 3, Open::Rgb, "pixel"),
+        Open::png(4, 3, Open::Rgba, "pixel"),
+        Open::png(4, 3, Open::GreyAlpha, "pixel"),
+        Open::png(4, 3, Open::Indexed, "\1\2", palette),
+        Open::png(4, 3, Open::Indexed, "\1\2", palette + Open::chunk("tRNS", "ab")),
         jpeg(1),
         jpeg(3),
         jpeg(4),
@@ -41,7 +41,7 @@ std::vector<std::string> fuzz::setUp() {
     std::vector<std::string> seeds;
     for (const std::string& mainImage : mainImages) {
         seeds.push_back(Pieces::join({"\x0f", headerDamage, R"({"title":"fox","sizes":[1,2.5e3,null]})", mainImage,
-                                      "redgrnblu", Open::png(3, 2, Open::Grey, 3)}));
+                                      "redgrnblu", Open::png(3, 2, Open::Grey, "\1\2")}));
     }
     return seeds;
 }

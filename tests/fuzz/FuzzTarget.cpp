@@ -33,6 +33,13 @@ std::string_view Pieces::next() {
     return piece;
 }
 
+std::string repeated(std::string_view pattern, size_t size) {
+    std::string bytes;
+    while (!pattern.empty() && bytes.size() < size) bytes += pattern;
+    bytes.resize(size);
+    return bytes;
+}
+
 void placeFile(const std::string& path, std::string_view bytes) {
     std::remove(path.c_str());
     if (!bytes.empty()) writeFile(path, bytes);

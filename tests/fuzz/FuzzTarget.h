@@ -38,6 +38,9 @@ inline uint8_t byteAt(std::string_view bytes, size_t index) {
     return index < bytes.size() ? static_cast<uint8_t>(bytes[index]) : 0;
 }
 
+/// `size` bytes of `pattern` over and over; zeros when it is empty.
+std::string repeated(std::string_view pattern, size_t size);
+
 /// Makes `path` a file with these bytes, or no file when there are none.
 void placeFile(const std::string& path, std::string_view bytes);
 

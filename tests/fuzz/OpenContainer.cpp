@@ -68,15 +68,16 @@ OpenContainer OpenContainer::take(fuzz::Pieces& pieces) {
     return {pieces.next(), pieces.next(), pieces.next(), pieces.next(), pieces.next()};
 }
 
-std::string OpenContainer::png(int width, int height, Colours colours, int levels, std::string_view chunks) {
+std::string OpenContainer::png(int width, int height, Colours colours, std::string_view pattern,
+                               std::string_view chunks) {
     constexpr char kBitDepth = 8;
+    constexpr char kNoFilter = 0;
     const int channels = colours == Rgba ? 4 : colours == Rgb ? 3 : colours == GreyAlpha ? 2 : 1;
     std::string file = bigEndian(width) + bigEndian(height) + kBitDepth + static_cast<char>(colours);
     file.append(3, '\0').append(chunks).append("IDAT");
-    for (int y = 0; y < height; ++y) {
-        file += '\0';
-        for (int x = 0; x < width * channels; ++x) file += static_cast<char>((x + y) % levels);
-    }
+    const size_t rowSize = static_cast<size_t>(width) * channels;
+    const std::string pixels = fuzz::repeated(pattern, rowSize * height);
+    for (int y = 0; y < height; ++y) file.append(1, kNoFilter).append(pixels, y * rowSize, rowSize);
     return file;
 }
 

@@ -16,8 +16,9 @@ struct OpenContainer {
     static OpenContainer take(fuzz::Pieces& pieces);
 
     /// A PNG file in the open form, which is its header's fields and then further chunks, each as a type, two bytes of
-    /// length and the data, followed by "IDAT" and the filtered rows. The pixel bytes count up to `levels` - 1 in turn.
-    static std::string png(int width, int height, Colours colours, int levels, std::string_view chunks = {});
+    /// length and the data, followed by "IDAT" and the filtered rows. The pixels repeat `pattern`.
+    static std::string png(int width, int height, Colours colours, std::string_view pattern,
+                           std::string_view chunks = {});
     static std::string chunk(std::string_view type, std::string_view data);
 
     /// The real container.

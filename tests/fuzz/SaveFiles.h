@@ -3,28 +3,29 @@
 #include <string>
 
 #include "tests/App/services/HubFixture.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-/// Sound save files for a map of the given size, every third pixel of which is painted.
+/// Sound save files for a map of the given size, whose pixels repeat `pattern`.
 namespace SaveFiles {
 
-inline std::string pixels(int width, int height) {
-    std::string bytes;
-    for (int i = 0; i < width * height; ++i) bytes += i % 3 == 0 ? '\xff' : '\0';
-    return bytes;
+inline constexpr std::string_view kPartlyPainted("\xff\0\0", 3);
+
+inline std::string pixels(int width, int height, std::string_view pattern) {
+    return fuzz::repeated(pattern, static_cast<size_t>(width) * height);
 }
 
-inline std::string twoSlots(int width, int height) {
+inline std::string twoSlots(int width, int height, std::string_view pattern = kPartlyPainted) {
     constexpr int kHeaderSize = 24;
-    const std::string slot = pixels(width, height);
+    const std::string slot = pixels(width, height, pattern);
     return int32s({width, height, 1, kHeaderSize, 2, kHeaderSize + width * height}) + slot + slot;
 }
 
-inline std::string progress(int width, int height) {
-    return int32s({1, width, height}) + pixels(width, height);
+inline std::string progress(int width, int height, std::string_view pattern = kPartlyPainted) {
+    return int32s({1, width, height}) + pixels(width, height, pattern);
 }
 
-inline std::string order(int width, int height) {
-    return int32s({1, width, height, 0, (width * height + 2) / 3, 0}) + pixels(width, height);
+inline std::string order(int width, int height, std::string_view pattern = kPartlyPainted) {
+    return int32s({1, width, height, 0, (width * height + 2) / 3, 0}) + pixels(width, height, pattern);
 }
 
 }  // namespace SaveFiles

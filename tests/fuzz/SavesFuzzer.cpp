@@ -80,7 +80,7 @@ void requireCompletes(const Map& map) {
 std::vector<std::string> fuzz::setUp() {
     gApp = new RunningHub;
     runSql(gApp->hub.database, "INSERT INTO pictures (pid, spid) VALUES (1, 1)");
-    const std::string icon = OpenContainer::png(2, 2, OpenContainer::Rgb, 256);
+    const std::string icon = OpenContainer::png(2, 2, OpenContainer::Rgb, "rgb");
     writeFile(PictureFiles::icon(kPid), OpenContainer{"", "", icon, "", ""}.sealed());
 
     const std::string active = SaveFiles::twoSlots(kWidth, kHeight);

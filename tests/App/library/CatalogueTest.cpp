@@ -2,6 +2,7 @@
 #include "App/services/ABTest.h"
 #include "tests/App/library/LibraryFixture.h"
 #include "tests/support/Json.h"
+#include "tests/support/WallClock.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

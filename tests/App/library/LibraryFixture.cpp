@@ -1,9 +1,6 @@
 #include "tests/App/library/LibraryFixture.h"
 
-#include <sys/time.h>
-
 #include <algorithm>
-#include <ctime>
 
 #include "App/game/BetweenScenesData.h"
 #include "App/library/LibraryScrollLine.h"
@@ -16,25 +13,11 @@
 
 namespace {
 
-thread_local int secondsPassed = 0;
-
 std::string members(const std::string& text) {
     return text.empty() ? text : ',' + text;
 }
 
 }  // namespace
-
-/// Takes the place of the C library's, by which downloads are dated.
-extern "C" int gettimeofday(timeval* time, void*) noexcept {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    *time = {now.tv_sec + secondsPassed, now.tv_nsec / 1000};
-    return 0;
-}
-
-void passTime(int seconds) {
-    secondsPassed += seconds;
-}
 
 std::string pictures(int first, int last) {
     std::string text = "[";

@@ -19,9 +19,6 @@ std::string pictures(int first, int last);
 /// A catalogue whose All Library has `allPictures`, with further members for its root and for its "library".
 std::string catalogue(const std::string& allPictures, const std::string& root = "", const std::string& library = "");
 
-/// Puts the wall clock of the test's thread forward.
-void passTime(int seconds);
-
 /// The started app, before its library opens, and a server on which every picture has the same real icon.
 class LibraryFixture : public testing::Test {
 protected:
