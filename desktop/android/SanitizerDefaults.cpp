@@ -5,8 +5,9 @@
 
 extern "C" {
 
+// The runtime guesses where a loaded library's thread-local block lies, and the leak check dies on a wrong guess.
 const char* __asan_default_options() {
-    return LEAVE_FAULTS_TO_THE_VM;
+    return LEAVE_FAULTS_TO_THE_VM ":intercept_tls_get_addr=0";
 }
 
 const char* __ubsan_default_options() {
