@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kFrameInterval = 1.0f / 60;
 /// A player who was away for this long counts as having started the app again.
-constexpr int64_t kLongAbsenceSeconds = 5 * 60 * 60;
+constexpr int64_t kLongAbsenceSeconds = int64_t{5} * 60 * 60;
 constexpr int kCreatedTwiceLine = 74;
 
 AppMain* application = nullptr;

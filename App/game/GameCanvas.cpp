@@ -105,7 +105,7 @@ bool GameCanvas::_dumpTile(Pixel tile, int shown) {
     int largest = 0;
     for (int y = area.y; y < area.y + area.h; ++y) {
         uint8_t* alpha = _fill.pixelAt(area.x, y) + kAlpha;
-        for (int x = 0; x < area.w; ++x) {
+        for (ptrdiff_t x = 0; x < area.w; ++x) {
             const int before = alpha[x * kFillChannels];
             largest = std::max(largest, before);
             alpha[x * kFillChannels] = static_cast<uint8_t>(std::max(before - shown, 0));

@@ -21,7 +21,7 @@ PaletteRanking rankPalette(const FImageBuffer<>& indexPlane, size_t paletteSize)
     ranking.indices.resize(paletteSize);
     std::iota(ranking.indices.begin(), ranking.indices.end(), 0);
     std::ranges::stable_sort(ranking.indices, std::greater(), [&](int index) { return pixelCounts[index]; });
-    ranking.hasStrayPixels =
-        std::any_of(pixelCounts.begin() + paletteSize, pixelCounts.end(), [](int64_t count) { return count > 0; });
+    ranking.hasStrayPixels = std::any_of(pixelCounts.begin() + std::ssize(ranking.indices), pixelCounts.end(),
+                                         [](int64_t count) { return count > 0; });
     return ranking;
 }

@@ -20,6 +20,7 @@ LibraryIconData::LibraryIconData(const LibraryIconData& other) : LibraryIconData
 }
 
 LibraryIconData& LibraryIconData::operator=(const LibraryIconData& other) {
+    if (this == &other) return *this;
     pid = other.pid;
     spid = other.spid;
     iconPath = other.iconPath;

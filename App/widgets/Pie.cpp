@@ -65,9 +65,9 @@ void Pie::setPieAngle(float angle) {
         const Vec2 texCoord = texture->texCoordAt({point.x, 1 - point.y});
         drawing.vertices.add({.position = {point * size, 0}, .color = color, .texCoord = texCoord});
     }
-    for (unsigned short last = 2; last < drawing.vertices.count; ++last) {
+    for (long long last = 2; last < drawing.vertices.count; ++last) {
         drawing.indices.add(0);
         drawing.indices.add(static_cast<unsigned short>(last - 1));
-        drawing.indices.add(last);
+        drawing.indices.add(static_cast<unsigned short>(last));
     }
 }

@@ -20,7 +20,7 @@ constexpr char kApiPath[] = "api/api.php";
 constexpr char kJson[] = "application/json";
 /// The game has at most six requests under way.
 constexpr size_t kThreads = 6;
-constexpr size_t kLongestRequestBody = 64 * 1024;
+constexpr size_t kLongestRequestBody = size_t{64} * 1024;
 
 enum Status { BadRequest = 400, Forbidden = 403, NotFound = 404 };
 

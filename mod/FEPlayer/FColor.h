@@ -24,5 +24,7 @@ struct FColor_t {
     bool operator==(const FColor_t&) const = default;
 
 private:
-    static constexpr uint8_t _byte(float channel) { return channel > 0 ? std::min(channel * 255, 255.0f) : 0; }
+    static constexpr uint8_t _byte(float channel) {
+        return channel > 0 ? static_cast<uint8_t>(std::min(channel * 255, 255.0f)) : 0;
+    }
 };

@@ -13,12 +13,12 @@ constexpr int kDigitBits = 6;
 constexpr int kByteBits = 8;
 constexpr int kDigitCount = 1 << kDigitBits;
 constexpr char kPadding = '=';
-constexpr signed char kNotADigit = -1;
+constexpr unsigned char kNotADigit = 0xff;
 
 constexpr auto kDigitValues = [] {
-    std::array<signed char, 256> values{};
+    std::array<unsigned char, 256> values{};
     values.fill(kNotADigit);
-    for (signed char value = 0; value < kDigitCount; ++value) values[FUtils::alphabet[value]] = value;
+    for (unsigned char value = 0; value < kDigitCount; ++value) values[FUtils::alphabet[value]] = value;
     return values;
 }();
 

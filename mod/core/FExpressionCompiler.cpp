@@ -109,7 +109,7 @@ private:
         const char first = *_next;
         if ((first >= '0' && first <= '9') || first == '.') return _readNumber();
         if (first >= 'a' && first <= 'z') return _readName();
-        _token = first;
+        _token = static_cast<unsigned char>(first);
         if (_token != kEnd) ++_next;
     }
 

@@ -55,7 +55,7 @@ public:
     bool resize(long long n, bool exact = false) {
         static_assert(std::is_trivially_copy_constructible_v<T> && std::is_trivially_destructible_v<T>);
         if (capacity >= n) return true;
-        if (n > PTRDIFF_MAX / static_cast<long long>(sizeof(T)) - kLinearStep) return false;
+        if (n > PTRDIFF_MAX / static_cast<long long>(sizeof(T)) - kLinearStep) return false;  // NOLINT(*-sizeof-*)
         const long long newCapacity = exact ? n : _grownCapacity(n);
         void* block = std::realloc(static_cast<void*>(items), _bytes(newCapacity));
         if (!block) return false;
@@ -222,7 +222,7 @@ private:
         return 1LL << std::bit_width(static_cast<unsigned long long>(n));
     }
 
-    static size_t _bytes(long long n) { return static_cast<size_t>(n) * sizeof(T); }
+    static size_t _bytes(long long n) { return static_cast<size_t>(n) * sizeof(T); }  // NOLINT(*-sizeof-*)
 
     static void _move(T* to, const T* from, long long n) {
         if (n > 0) std::memmove(static_cast<void*>(to), from, _bytes(n));

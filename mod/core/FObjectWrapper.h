@@ -26,7 +26,7 @@ public:
         set(object);
         return *this;
     }
-    FObjectWrapper& operator=(const FObjectWrapper& other) { return *this = other.get(); }
+    FObjectWrapper& operator=(const FObjectWrapper& other) { return *this = other.get(); }  // NOLINT(*-self-*)
     FObjectWrapper& operator=(FObjectWrapper&& other) noexcept {
         _adopt(std::exchange(other._object, nullptr));
         return *this;

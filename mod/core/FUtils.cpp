@@ -91,7 +91,7 @@ std::string FUtils::sizeasstr(unsigned long long bytes) {
     if (bytes < kKilobyte) return std::to_string(bytes) + 'B';
     if (bytes < kMegabyte) return string_format("%.1fKB", size / kKilobyte);
     if (bytes < kGigabyte) return string_format("%.01fMB", size / kMegabyte);
-    return string_format("%.01fGB", size / kGigabyte);
+    return string_format("%.01fGB", size / float{kGigabyte});
 }
 
 std::string FUtils::serrno() {

@@ -57,7 +57,7 @@ std::vector<glm::vec4> readAccessor(const tinygltf::Model& file, int index) {
     require(!accessor.sparse.isSparse && components > 0 && components <= 4 && componentSize > 0 && stride > 0);
 
     // tinygltf checks none of these ranges. Each is tested by subtraction, so that no sum can wrap.
-    const auto elementSize = static_cast<size_t>(components * componentSize);
+    const auto elementSize = static_cast<size_t>(components) * componentSize;
     require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset);
     require(accessor.byteOffset <= view.byteLength && elementSize <= view.byteLength - accessor.byteOffset);
     require(accessor.count > 0 && accessor.count - 1 <= (view.byteLength - accessor.byteOffset - elementSize) / stride);
@@ -66,7 +66,7 @@ std::vector<glm::vec4> readAccessor(const tinygltf::Model& file, int index) {
     const uint8_t* first = buffer.data() + view.byteOffset + accessor.byteOffset;
     for (size_t i = 0; i < values.size(); ++i) {
         for (int c = 0; c < components; ++c) {
-            values[i][c] = readComponent(first + i * stride + c * componentSize, accessor);
+            values[i][c] = readComponent(first + i * stride + ptrdiff_t{c} * componentSize, accessor);
             require(std::isfinite(values[i][c]));
         }
     }

@@ -1,6 +1,7 @@
 #include "mod/engine/Tint.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "mod/engine/Node.h"
 #include "mod/engine/ProgramState.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr float kFull = 255;
 
 uint8_t toByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * kFull + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * kFull));
 }
 
 }  // namespace

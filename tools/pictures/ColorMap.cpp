@@ -58,8 +58,8 @@ uint8_t flatColorOf(const FImage& picture, const Palette& palette, const vec4_t<
         const Ballot around = countExactColors(picture, palette, area, margin);
         if (around.has(nearest)) break;
         std::vector<uint8_t> sides;
-        for (uint8_t index = 0; index < palette.colors.size(); ++index) {
-            if (around.has(index)) sides.push_back(index);
+        for (size_t i = 0; i < palette.colors.size(); ++i) {
+            if (const auto index = static_cast<uint8_t>(i); around.has(index)) sides.push_back(index);
         }
         if (sides.size() < 2) continue;
         return std::ranges::min(sides, {}, [&](uint8_t side) { return colorDistance(palette.colors[side], average); });

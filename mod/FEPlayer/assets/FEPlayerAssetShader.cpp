@@ -16,7 +16,7 @@ constexpr int gagRefillPriority = 2;
 engine::Texture* makeGagTexture(uint8_t everyByte) {
     const FObjectWrapper<engine::Texture> texture = new engine::Texture();
     const auto fill = [texture, everyByte] {
-        const std::vector<uint8_t> pixels(gagSide * gagSide * 4, everyByte);
+        const std::vector<uint8_t> pixels(size_t{gagSide} * gagSide * 4, everyByte);
         if (!texture->upload(engine::PixelFormat::Rgba8888, gagSide, gagSide, pixels.data(), false)) FAssert::report();
     };
     fill();

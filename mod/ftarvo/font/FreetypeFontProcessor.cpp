@@ -20,7 +20,7 @@ double toPixels(FT_Pos units) {
 }
 
 bool copyRows(const FT_Bitmap& source, int widthmod, FHeap<unsigned char>& bitmap) {
-    const long long paddedWidth = (source.width + widthmod - 1) / widthmod * widthmod;
+    const long long paddedWidth = (int64_t{source.width} + widthmod - 1) / widthmod * widthmod;
     if (!bitmap.reserve(paddedWidth * source.rows)) return false;
     if (bitmap.isEmpty()) return true;
     if (source.pixel_mode != FT_PIXEL_MODE_GRAY) return false;

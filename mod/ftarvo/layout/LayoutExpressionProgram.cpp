@@ -105,7 +105,7 @@ bool Program::_applyOperator(const StackValue& operation, Stack& stack) {
     const size_t count = isUnary ? 1 : 2;
     if (!assertOperands(stack, count, Type::number)) return false;
 
-    const auto operands = stack.end() - count;
+    const auto operands = stack.end() - static_cast<ptrdiff_t>(count);
     const double result =
         isUnary ? operation.unary(operands[0].number) : operation.binary(operands[0].number, operands[1].number);
     stack.erase(operands, stack.end());
