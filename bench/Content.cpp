@@ -16,6 +16,7 @@ constexpr int kAllLibraryCategory = 3;
 Content::Content() : _folder(scratchFolder() + "/content"), _iconFile(_folder + "/icon") {
     writeFile(_iconFile, readFile(kBundledIcon));
     writeFile(_pathOf(kPictureId, 'g' + std::to_string(Picture::kSide)), _picture.write(0));
+    writeFile(_pathOf(kPictureId, "n"), R"({"pics": []})");
     // Whichever level a new player draws, the picture is the same.
     std::filesystem::create_directory_symlink("imgs", _folder + "/imgs-l256");
     for (int i = 0; i < kForYouCount; ++i) _forYou.append(_entryFor(_nextId++));
