@@ -119,11 +119,10 @@ GameLoadFault GameScene::_loadContent() {
         case HContentImage::FileResult::Damaged: return GameLoadFault::ContainerDamaged;
     }
 
-    _pictureTexture = FTarvo::createTexture(_content.mainImage, false);
+    _pictureTexture = FTarvo::createTexture(_content.mainImage, false, engine::Mipmaps::Yes);
     _isFlatArtwork = isFlatArtwork(_content.mainImage, _content.values.span());
     _content.mainImage.clear();
     if (!_pictureTexture) return GameLoadFault::PictureTexture;
-    _pictureTexture->generateMipmaps();
 
     const FImage& plane = _content.secondImage;
     if (plane.channels != 1) {

@@ -25,9 +25,8 @@ constexpr char kReplaySource[] = "pregame.view.animate";
 }  // namespace
 
 bool PictureViewer::open(FWindowsManager& windows, int64_t pid, int64_t spid, const FImage& picture) {
-    const FObjectWrapper<engine::Texture> pictureTexture = FTarvo::createTexture(picture, false);
+    const FObjectWrapper<engine::Texture> pictureTexture = FTarvo::createTexture(picture, false, engine::Mipmaps::Yes);
     if (!pictureTexture) return false;
-    pictureTexture->generateMipmaps();
 
     PictureViewer& viewer = createPopup<PictureViewer>("ViewPicture", WindowStateAnimator::kOpaque);
     viewer._spid = spid;

@@ -25,20 +25,28 @@ void forgetGlErrors() {
     for (int i = 0; i < kErrorKinds && glGetError() != GL_NO_ERROR; ++i) continue;
 }
 
+bool canHaveMipmaps(int width, int height) {
+    return (std::has_single_bit<unsigned>(width) && std::has_single_bit<unsigned>(height)) ||
+           GlContext::hasMipmapsOfAnySize();
+}
+
 }  // namespace
 
 Texture::~Texture() {
     if (isValid()) glDeleteTextures(1, &_name);
 }
 
-bool Texture::upload(PixelFormat format, int width, int height, const void* pixels, bool premultiplied) {
+bool Texture::upload(PixelFormat format, int width, int height, const void* pixels, bool premultiplied,
+                     Mipmaps mipmaps) {
     const int longestSide = GlContext::maxTextureSize();
     if (width <= 0 || height <= 0 || width > longestSide || height > longestSide) return false;
 
     forgetGlErrors();
     if (!isValid()) glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // The filter tells the driver how many levels to make room for.
+    const bool hasMipmaps = mipmaps == Mipmaps::Yes && canHaveMipmaps(width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -49,6 +57,7 @@ bool Texture::upload(PixelFormat format, int width, int height, const void* pixe
         _generation = 0;
         return false;
     }
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 
     _generation = GlContext::current();
     _format = format;
@@ -67,8 +76,7 @@ bool Texture::update(int x, int y, int width, int height, const void* pixels) {
 }
 
 void Texture::generateMipmaps() {
-    const bool isPowerOfTwo = std::has_single_bit<unsigned>(_width) && std::has_single_bit<unsigned>(_height);
-    if (!isValid() || !(isPowerOfTwo || GlContext::hasMipmapsOfAnySize())) return;
+    if (!isValid() || !canHaveMipmaps(_width, _height)) return;
     glBindTexture(GL_TEXTURE_2D, _name);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -11,6 +11,8 @@ namespace engine {
 /// The value is the number of bytes a pixel takes. Shaders read an Alpha8 texture as `.a`.
 enum class PixelFormat { Alpha8 = 1, Rgb888 = 3, Rgba8888 = 4 };
 
+enum class Mipmaps { No, Yes };
+
 /// An image on the GPU, sampled bilinearly and clamped at its edges. It keeps no copy of its pixels: after a lost
 /// context it is not valid, and whatever uses it is not drawn, until it is uploaded again.
 class Texture : public Object {
@@ -21,8 +23,10 @@ public:
     bool feIsRecreatable = true;
 
     /// Gives the texture its size and pixels: tightly packed rows, the top one first, or null to leave them unset.
-    /// False when the size is refused or there is no context.
-    bool upload(PixelFormat format, int width, int height, const void* pixels, bool premultiplied);
+    /// False when the size is refused or there is no context. Asking for mipmaps here is much cheaper than a later
+    /// generateMipmaps(), for which the driver has to move the texture.
+    bool upload(PixelFormat format, int width, int height, const void* pixels, bool premultiplied,
+                Mipmaps mipmaps = Mipmaps::No);
     /// Replaces a rectangle with tightly packed `pixels`. False when it does not lie inside a valid texture.
     bool update(int x, int y, int width, int height, const void* pixels);
     /// Keeps the texture smooth when it is drawn at less than half its size. To be called again after an update.

@@ -19,7 +19,8 @@ char32_t lowerCase(char32_t character) {
 
 }  // namespace
 
-FObjectWrapper<engine::Texture> FTarvo::createTexture(const FImageBuffer<unsigned char>& image, bool premultiplied) {
+FObjectWrapper<engine::Texture> FTarvo::createTexture(const FImageBuffer<unsigned char>& image, bool premultiplied,
+                                                      engine::Mipmaps mipmaps) {
     if (image.channels != 1 && image.channels != 3 && image.channels != 4) {
         FAssert::report();
         return {};
@@ -27,7 +28,7 @@ FObjectWrapper<engine::Texture> FTarvo::createTexture(const FImageBuffer<unsigne
     FObjectWrapper<engine::Texture> texture;
     texture.create()->feIsRecreatable = false;
     const auto format = static_cast<engine::PixelFormat>(image.channels);
-    if (!texture->upload(format, image.width, image.height, image.pixels.items, premultiplied)) {
+    if (!texture->upload(format, image.width, image.height, image.pixels.items, premultiplied, mipmaps)) {
         FAssert::report();
         return {};
     }

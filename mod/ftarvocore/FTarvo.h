@@ -19,7 +19,8 @@ class ProgramState;
 class FTarvo {
 public:
     /// A texture of 1 (alpha), 3 or 4 channels, which is not recreatable. Empty, after an assertion, on failure.
-    static FObjectWrapper<engine::Texture> createTexture(const FImageBuffer<unsigned char>& image, bool premultiplied);
+    static FObjectWrapper<engine::Texture> createTexture(const FImageBuffer<unsigned char>& image, bool premultiplied,
+                                                         engine::Mipmaps mipmaps = engine::Mipmaps::No);
 
     /// Whether the node and all its ancestors are visible.
     static bool isVisibleInHierarchy(const engine::Node* node);
