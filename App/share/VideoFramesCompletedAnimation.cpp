@@ -60,7 +60,7 @@ bool VideoFramesCompletedAnimation::start(const vec2_t<int>& size, const std::st
 
 void VideoFramesCompletedAnimation::update() {
     if (_isFailed) return;
-    if (!_encoder->updateOutput()) _updateOutputFault.reportOnce();
+    if (!_encoder->updateOutput()) return _giveUp(_updateOutputFault);
     if (_isFinished || !_isReady || !_encoder->startAppendFrame()) return;
     if (++_frameNumber > kFrameCount) return _finish();
     _drawFrame();
@@ -79,9 +79,7 @@ void VideoFramesCompletedAnimation::_drawFrame() {
 
 void VideoFramesCompletedAnimation::_appendDrawnFrame() {
     if (FImage image; !_target->readPixels(image)) {
-        _imageDataFault.reportOnce();
-        _encoder->cancel();
-        _isFailed = true;
+        _giveUp(_imageDataFault);
     } else if (!_encoder->appendFrame(image.pixels.items, image.width, image.height)) {
         _appendFrameFault.reportOnce();
     }
@@ -89,8 +87,14 @@ void VideoFramesCompletedAnimation::_appendDrawnFrame() {
 }
 
 void VideoFramesCompletedAnimation::_finish() {
-    if (!_encoder->appendFinishFrame()) _appendFinishFrameFault.reportOnce();
+    if (!_encoder->appendFinishFrame()) _giveUp(_appendFinishFrameFault);
     _isFinished = true;
+}
+
+void VideoFramesCompletedAnimation::_giveUp(Fault& fault) {
+    fault.reportOnce();
+    _encoder->cancel();
+    _isFailed = true;
 }
 
 void VideoFramesCompletedAnimation::Fault::reportOnce() {

@@ -23,14 +23,14 @@ public:
     /// Draws the next frame if the encoder can take one. Once a frame, after a start that succeeded.
     void update();
 
-    /// A frame could not be read back, and the video was given up. The encoder's own faults are only reported.
+    /// The video was given up: a frame could not be read back, or the encoder can no longer finish the file.
     bool isFailed() const { return _isFailed && _encoder->isCanceled(); }
     /// The part of the frames that is drawn; a little over 1 while the encoder finishes.
     float progress() const { return static_cast<float>(_frameNumber) / kFrameCount; }
     VideoFramesEncoder& encoder() const { return *_encoder; }
 
 private:
-    /// What would otherwise be reported in every frame.
+    /// Is reported once in an export, however often it happens.
     struct Fault {
         const char* source;
         bool isReported = false;
@@ -41,6 +41,7 @@ private:
     void _drawFrame();
     void _appendDrawnFrame();
     void _finish();
+    void _giveUp(Fault& fault);
 
     FObjectWrapper<engine::RenderTexture> _target;
     FObjectWrapper<PictureReplay> _picture;

@@ -137,7 +137,7 @@ TEST(ShareVideo, WithoutFfmpegThePlayerIsToldSo) {
     EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), IsEmpty());
 }
 
-TEST(ShareVideo, AnEncoderThatFailsIsReportedOnceAndNeverAsDone) {
+TEST(ShareVideo, AnEncoderThatFailsClosesThePopupAndIsNeverReportedAsDone) {
     // It takes every frame and writes something; or it is gone at once, and claims success.
     wrapFfmpeg("[ -e \"$0.gone\" ] && exit 0; cat >/dev/null; echo half; exit 1");
     SharingApp app;
@@ -146,13 +146,9 @@ TEST(ShareVideo, AnEncoderThatFailsIsReportedOnceAndNeverAsDone) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         app.journal().clear();
         app.shareVideo();
-        ASSERT_TRUE(app.stepUntil([&] { return !app.journal().events("internal_error").empty(); }, 60));
-        app.stepFor(0.5f);
-        EXPECT_EQ(std::ranges::count(app.journal().eventValues("internal_error", "source"), "share.video.updateOutput"),
-                  1);
-
-        app.tap(app.popupPart("btnClose"));
-        ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup(); }));
+        ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup(); }, 60));
+        EXPECT_THAT(app.journal().eventValues("internal_error", "source"), ElementsAre("share.video.updateOutput"));
+        EXPECT_THAT(states(app), ElementsAre("failed"));
         EXPECT_THAT(app.journal().calls("shareVideo"), IsEmpty());
         EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), IsEmpty());
         writeFile(scratchFolder() + "/bin/ffmpeg.gone", "");
