@@ -10,6 +10,11 @@ namespace {
 bool launched = false;
 bool paused = false;
 
+/// A platform may tell of the fingers' end later or never, and may end the process meanwhile.
+void cancelTouches() {
+    if (View* view = Director::shared().view()) view->cancelTouches();
+}
+
 }  // namespace
 
 ContextAttributes contextAttributes() {
@@ -31,6 +36,7 @@ void surfaceResized(int width, int height) {
 }
 
 void surfaceDestroyed() {
+    cancelTouches();
     GlContext::end();
 }
 
@@ -39,6 +45,7 @@ bool frame(float dt) {
 }
 
 void pause() {
+    cancelTouches();
     if (!std::exchange(paused, true) && Application::current()) Application::current()->enterBackground();
 }
 

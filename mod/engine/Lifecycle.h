@@ -22,13 +22,13 @@ ContextAttributes contextAttributes();
 /// later, what can be rebuilt is, and kEventRendererRecreated is raised. False when the launch fails.
 bool surfaceCreated(int width, int height);
 void surfaceResized(int width, int height);
-/// The context is about to go. The engine calls no GL until the next surfaceCreated.
+/// The context is about to go. The engine cancels the touches, and then calls no GL until the next surfaceCreated.
 void surfaceDestroyed();
 
 /// One turn of the main loop, `dt` seconds after the last. True when there is a new picture to show.
 bool frame(float dt);
 
-/// The application goes to the background or comes back. Saying the same twice does nothing.
+/// The application goes to the background, which cancels the touches, or comes back. Saying the same twice does nothing.
 void pause();
 void resume();
 

@@ -1,5 +1,7 @@
 #include "mod/engine/View.h"
 
+#include <utility>
+
 #include "mod/engine/Director.h"
 
 namespace engine {
@@ -19,10 +21,19 @@ void View::handleTouches(TouchPhase phase, std::span<const TouchSample> samples)
         changed.push_back(found->second);
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) _touches.erase(found);
     }
-    if (changed.empty()) return;
+    _raise(phase, changed);
+}
 
-    TouchEvent event(phase, {changed.begin(), changed.end()});
-    director.eventDispatcher().dispatch(event);
+void View::cancelTouches() {
+    std::vector<FObjectWrapper<Touch>> down;
+    for (const auto& [id, touch] : std::exchange(_touches, {})) down.push_back(touch);
+    _raise(TouchPhase::Cancelled, down);
+}
+
+void View::_raise(TouchPhase phase, const std::vector<FObjectWrapper<Touch>>& touches) {
+    if (touches.empty()) return;
+    TouchEvent event(phase, {touches.begin(), touches.end()});
+    Director::shared().eventDispatcher().dispatch(event);
 }
 
 }  // namespace engine

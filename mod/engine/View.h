@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "mod/engine/Touch.h"
 
@@ -24,8 +25,12 @@ public:
 
     /// Samples of fingers that are not down are ignored. A finger that goes down twice is cancelled first.
     void handleTouches(TouchPhase phase, std::span<const TouchSample> samples);
+    /// Cancels every finger that is down, where it is.
+    void cancelTouches();
 
 private:
+    static void _raise(TouchPhase phase, const std::vector<FObjectWrapper<Touch>>& touches);
+
     std::string _name;
     std::map<int, FObjectWrapper<Touch>> _touches;
 };

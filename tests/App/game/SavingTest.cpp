@@ -54,6 +54,33 @@ TEST(Saving, EveryFinishedStrokeSurvivesAKillInItsOrder) {
     }
 }
 
+TEST(Saving, ARubUnderWayIsKeptWhenThePlatformInterruptsIt) {
+    const std::string expected = scratchFolder() + "/expected";
+    runInChild([&] {
+        Harness app(kSmallPhone);
+        GamePlayer player = Bands::install(app);
+        app.touchDown(player.pointOf({10, 10}));
+        app.touchMove(player.pointOf({50, 10}));
+        const std::string beforeLoss = progressOf(player);
+        app.loseContext();
+        app.step(2);
+        waitForScreen(app);
+
+        GamePlayer resumed = Bands::reopen(app);
+        writeFile(expected + ".lost", progressOf(resumed) == beforeLoss ? "kept" : "lost");
+        app.touchDown(resumed.pointOf({10, 70}));
+        app.touchMove(resumed.pointOf({50, 70}));
+        writeFile(expected, progressOf(resumed));
+        app.enterBackground();
+        crash();
+    });
+
+    Harness app(kSmallPhone);
+    waitForScreen(app);
+    EXPECT_EQ(readFile(expected + ".lost"), "kept");
+    EXPECT_TRUE(progressOf(Bands::reopen(app)) == readFile(expected));
+}
+
 TEST(Saving, LeavingCommitsEvenARubUnderWayAndRestartDiscards) {
     Harness app(kSmallPhone);
     GamePlayer player = Bands::install(app);
