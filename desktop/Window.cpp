@@ -1,6 +1,7 @@
 #include "desktop/Window.h"
 
 #include <SDL.h>
+#include <png.h>
 
 #include <algorithm>
 #include <clocale>
@@ -70,6 +71,20 @@ float Window::density() const {
     int width = 1;
     SDL_GetWindowSize(_window.get(), &width, nullptr);
     return static_cast<float>(pixelSize().width) / static_cast<float>(width);
+}
+
+void Window::setIcon(const std::string& pngFile) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, pngFile.c_str())) return;
+    png.format = PNG_FORMAT_RGBA;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height), 0,
+                                                       SDL_PIXELFORMAT_RGBA32);
+    if (icon && png_image_finish_read(&png, nullptr, icon->pixels, icon->pitch, nullptr)) {
+        SDL_SetWindowIcon(_window.get(), icon);
+    }
+    SDL_FreeSurface(icon);
+    png_image_free(&png);
 }
 
 void Window::present() {

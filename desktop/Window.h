@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "desktop/Display.h"
 #include "desktop/android/Activity.h"
@@ -18,6 +19,9 @@ public:
     WindowSize pixelSize() const;
     /// Pixels to a unit of the window system, in which the pointer is reported.
     float density() const;
+
+    /// A file that is no PNG image leaves the window with the desktop's plain icon.
+    void setIcon(const std::string& pngFile);
 
     /// Shows what was drawn.
     void present();

@@ -44,6 +44,7 @@ ActivitySettings activitySettings(const Options& options, const DataFolders& fol
     const ContentSource content(options, installationFolder() + "/share/content");
     Activity activity(activitySettings(options, folders, display));
     Window window(display, options, activity.surfaceFormat());
+    window.setIcon(installationFolder() + "/share/icon.png");
 
     content.routeRequestsOf(activity);
     activity.describeScreen(window.scale(), options.tablet);
