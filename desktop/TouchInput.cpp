@@ -12,12 +12,17 @@ constexpr float kScrollPerNotch = 90;
 constexpr float kPinchPerNotch = 60;
 /// The wheel's motion is over when this little is left of it.
 constexpr float kNegligibleDistance = 0.5f;
-/// A pinch is a series of pinches this small. Both fingers then land on what is under the pointer, and at a border,
-/// where only one of them does, it moves too little to count as a stroke.
+/// Zooming out is a series of pinches this small. Both fingers then land on what is under the pointer, and at a
+/// border, where only one of them does, it moves too little to count as a stroke.
 constexpr float kPinchStep = 4;
+/// A pointer that has moved farther than this between two notches points at something else.
+constexpr float kPointerWobble = 12;
 
 /// The wheel's motion eases out, covering about two thirds of what is left in this time.
 constexpr float kWheelEaseSeconds = 0.05f;
+/// Zooming in is one pinch, which waits this long for the next notch. A picture is pushed about while it outgrows its
+/// viewport, and only a pinch that lasts brings the spot at which it began back under the pointer.
+constexpr double kZoomPauseSeconds = 0.8;
 /// A finger that has not moved for this long is at rest.
 constexpr double kRestSeconds = 0.08;
 
@@ -69,15 +74,18 @@ void TouchInput::release(double time) {
 
 void TouchInput::scroll(glm::vec2 position, glm::vec2 notches, double time) {
     if (_isBusy()) return;
-    if (_pendingZoom != 0) _stopWheel(time);
+    if (_pendingZoom != 0 || _pairGap > 0) _stopWheel(time);
     _wheelPosition = position;
     _pendingScroll += notches * kScrollPerNotch * _scale;
 }
 
 void TouchInput::zoom(glm::vec2 position, float notches, double time) {
-    if (_isBusy()) return;
-    if (_pendingZoom == 0) _stopWheel(time);
+    if (_isBusy() || notches == 0) return;
+    const bool goesOn = notches > 0 ? _pendingZoom > 0 || _pairGap > 0 : _pendingZoom < 0;
+    if (!goesOn) _stopWheel(time);
+    if (glm::distance(position, _pair.value_or(position)) > kPointerWobble * _scale) _liftPair(time);
     _wheelPosition = position;
+    _lastZoomTime = time;
     _pendingZoom += notches * kPinchPerNotch * _scale;
 }
 
@@ -86,10 +94,12 @@ void TouchInput::update(float dt, double time) {
     const bool isLast = glm::length(_pendingScroll) + std::abs(_pendingZoom) < kNegligibleDistance * _scale;
     const float share = isLast ? 1 : 1 - std::exp(-dt / kWheelEaseSeconds);
     if (_pendingScroll != glm::vec2(0)) _dragPair(_wheelPosition, _pendingScroll * share, time);
-    if (_pendingZoom != 0) _pinch(_pendingZoom * share, time);
+    if (_pendingZoom > 0) _spreadPair(_pendingZoom * share, time);
+    if (_pendingZoom < 0) _pinchInSteps(-_pendingZoom * share, time);
     _pendingScroll *= 1 - share;
     _pendingZoom *= 1 - share;
-    if (isLast) _liftPair(time);
+    const bool awaitsNotch = _pairGap > 0 && time - _lastZoomTime < kZoomPauseSeconds;
+    if (isLast && !awaitsNotch) _liftPair(time);
 }
 
 void TouchInput::cancelAll(double time) {
@@ -122,8 +132,9 @@ void TouchInput::_dragPair(glm::vec2 from, glm::vec2 by, double time) {
 }
 
 void TouchInput::_liftPair(double time) {
-    if (_pair) _sendPair(TouchAction::Cancel, *_pair, 0, time);
+    if (_pair) _sendPair(TouchAction::Cancel, *_pair, _pairGap, time);
     _pair.reset();
+    _pairGap = 0;
 }
 
 void TouchInput::_stopWheel(double time) {
@@ -132,12 +143,17 @@ void TouchInput::_stopWheel(double time) {
     _liftPair(time);
 }
 
-void TouchInput::_pinch(float distance, double time) {
-    const int steps = static_cast<int>(std::ceil(std::abs(distance) / (kPinchStep * _scale)));
-    const float step = distance / static_cast<float>(steps);
+void TouchInput::_spreadPair(float distance, double time) {
+    if (!_pair) _sendPair(TouchAction::Begin, _pair.emplace(_wheelPosition), 0, time);
+    _pairGap += distance;
+    _sendPair(TouchAction::Move, *_pair, _pairGap, time);
+}
+
+void TouchInput::_pinchInSteps(float distance, double time) {
+    const int steps = static_cast<int>(std::ceil(distance / (kPinchStep * _scale)));
     for (int i = 0; i < steps; ++i) {
-        _sendPair(TouchAction::Begin, _wheelPosition, std::max(-step, 0.0f), time);
-        _sendPair(TouchAction::Move, _wheelPosition, std::max(step, 0.0f), time);
-        _sendPair(TouchAction::Cancel, _wheelPosition, std::max(step, 0.0f), time);
+        _sendPair(TouchAction::Begin, _wheelPosition, distance / static_cast<float>(steps), time);
+        _sendPair(TouchAction::Move, _wheelPosition, 0, time);
+        _sendPair(TouchAction::Cancel, _wheelPosition, 0, time);
     }
 }

@@ -59,13 +59,17 @@ private:
     void _dragPair(glm::vec2 from, glm::vec2 by, double time);
     void _liftPair(double time);
     void _stopWheel(double time);
-    void _pinch(float distance, double time);
+    void _spreadPair(float distance, double time);
+    void _pinchInSteps(float distance, double time);
 
     float _scale;
     Sink _sink;
     std::map<FingerId, Finger> _fingers;
-    /// Where the two fingers of a scroll or a right-button drag are, while they are down.
+    /// Where the two fingers of a scroll, a right-button drag or a zoom inwards are, while they are down.
     std::optional<glm::vec2> _pair;
+    /// How far apart they are. Only a zoom parts them.
+    float _pairGap = 0;
+    double _lastZoomTime = 0;
     std::optional<glm::vec2> _grabbedAt;
     glm::vec2 _wheelPosition{0, 0};
     /// What the wheel has asked for and not yet got, in pixels.

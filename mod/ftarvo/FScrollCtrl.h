@@ -13,6 +13,9 @@ class FScrollMover;
 /// A list that scrolls along one axis inside its node, the viewport: it follows one finger, stretches at its edges,
 /// flings and bounces back. Vertical lists run from the top down. It does not clip.
 ///
+/// Two fingers on the very same spot are how a platform plays a mouse wheel. A wheel can turn for ever, so it stops
+/// at the edges without stretching them; and it turns one way only, so it also moves a horizontal list.
+///
 /// The list places and sizes its items' nodes, and it alone shows and hides them. A frame costs what the items in
 /// view cost, however long the list is, and so does appending an item. Lengths are points, and never negative.
 /// Main thread only.
@@ -160,6 +163,7 @@ private:
     double _draggedBy(const engine::Touch& touch) const;
     bool _startDragging(engine::Touch& touch);
     double _stretched(double position) const;
+    double _stoppedAtEdges(double position);
     double _brakingFor(double way) const;
     void _startMotion(const way_t& way, double restPosition);
     void _glideTo(double target);
@@ -176,6 +180,7 @@ private:
 
     engine::Touch* _touch = nullptr;
     bool _isDragging = false;
+    bool _isWheel = false;
     FHeap<touch_point_t> _samples;
 
     /// Where the list was when the touch or the planned motion began.

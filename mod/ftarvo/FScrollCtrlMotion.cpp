@@ -18,12 +18,22 @@ constexpr double kOvershootBraking = 3;
 constexpr double kMoveToDuration = 0.2;
 constexpr long long kSamplesKept = 2;
 
+bool liesInList(const engine::Node& node) {
+    for (engine::Node* above = node.parent(); above; above = above->parent()) {
+        if (above->fGetComponent<FScrollCtrl>()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool FScrollCtrl::touchBegan(engine::Touch* touch, engine::Node*, const FTouchBeganData&) {
-    if (_touch) return false;
+    if (_touch) {
+        _isWheel = !_isDragging && touch->location() == _touch->location();
+        return false;
+    }
     _touch = touch;
-    _isDragging = false;
+    _isDragging = _isWheel = false;
     _isAnimating = false;
     _startPosition = _scrollPosition;
     _samples.clear(false);
@@ -35,7 +45,8 @@ void FScrollCtrl::touchMove(engine::Touch* touch, engine::Node*) {
     const FObjectWrapper<FComponent> self(this);
     _addSample(*touch);
     if (!_isDragging && !_startDragging(*touch)) return;
-    _reposition(_stretched(_startPosition + _draggedBy(*touch)));
+    const double position = _startPosition + _draggedBy(*touch);
+    _reposition(_isWheel ? _stoppedAtEdges(position) : _stretched(position));
     // Unless the handler has cancelled the touch, and so begun the way back from an edge.
     if (_touch) _isAnimating = false;
 }
@@ -83,7 +94,9 @@ void FScrollCtrl::_addSample(const engine::Touch& touch) {
 
 double FScrollCtrl::_draggedBy(const engine::Touch& touch) const {
     const engine::Vec2 way = touch.location() - touch.startLocation();
-    return _alongAxis(way.x, way.y);
+    // Inside another list, the wheel's usual direction belongs to that one.
+    const bool turnsSideways = _isWheel && _isHorizontal && !liesInList(*node);
+    return _alongAxis(way.x, way.y) + (turnsSideways ? way.y : 0);
 }
 
 /// False while the touch may still turn out to be another control's.
@@ -105,6 +118,13 @@ double FScrollCtrl::_stretched(double position) const {
     if (position <= 0 || _maxPosition() < 0) return position / 2;
     if (position >= _maxPosition()) return (position + _maxPosition()) / 2;
     return position;
+}
+
+/// The way past an edge is forgotten, so that turning back moves the list at once.
+double FScrollCtrl::_stoppedAtEdges(double position) {
+    const double stopped = std::clamp(position, 0.0, std::max(_maxPosition(), 0.0));
+    _startPosition += stopped - position;
+    return stopped;
 }
 
 /// The acceleration that stops a motion in the direction of `way`.

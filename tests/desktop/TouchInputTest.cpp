@@ -98,7 +98,7 @@ TEST_F(TouchInputTest, ZoomPinchesAtThePointerByTheWholeDistance) {
         for (const Sent& event : sent) {
             const float gap = event.points[1].x - event.points[0].x;
             ASSERT_NEAR(event.points[0].x + gap / 2, 100, 0.001);
-            ASSERT_LE(gap, 8.001);
+            ASSERT_TRUE(event.action != Begin || gap < 8.001);
             spread += event.action == Begin ? -gap : event.action == Cancel ? gap : 0;
         }
         EXPECT_NEAR(spread, notches * 60 * 2, 0.01);

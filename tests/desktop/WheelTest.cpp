@@ -42,6 +42,36 @@ TEST_F(Wheel, ScrollsAListOfButtonsWithoutClickingOne) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(Wheel, MovesARowTooAndStopsAtItsEdge) {
+    auto* row = addNode(screen, {0, 0, 400, 600})->fRequireComponent<FScrollCtrl>();
+    loadKeys(row, R"({"isHorizontal": true})");
+    row->node->setContentSize({400, 599});
+    row->addItem(nullptr, 2000);
+
+    mouse.scroll({200, 50}, {0, 10}, 0);
+    for (int frame = 0; frame < 10; ++frame) {
+        mouse.update(Harness::kFrameTime, 0);
+        ASSERT_EQ(row->scrollPosition(), 0);
+    }
+    mouse.scroll({200, 50}, {0, -2}, 0);
+    playOut();
+    EXPECT_GT(row->scrollPosition(), 90) << "the turns past the edge must not have to be undone first";
+}
+
+TEST_F(Wheel, ZoomsInOnTheSpotUnderThePointerWhileThePictureOutgrowsItsViewport) {
+    auto* canvas = addNode(screen, {0, 0, 400, 600})->fRequireComponent<FZoomCtrl>();
+    Node* board = addNode(canvas->node, {0, 100, 0, 0});
+    canvas->zoomNode = board;
+    canvas->setZoomSize(400, 400);
+
+    const Vec2 nearTheTop = board->toNodeSpace({100, 420});
+    for (int notch = 0; notch < 6; ++notch) {
+        mouse.zoom({100, 180}, 1, 0);
+        playOut();
+    }
+    EXPECT_NEAR(board->toWorldSpace(nearTheTop).y, 420, 0.5);
+}
+
 TEST_F(Wheel, PansAndZoomsTheCanvasWithoutPaintingOnIt) {
     auto* canvas = addNode(screen, {0, 0, 400, 600})->fRequireComponent<FZoomCtrl>();
     Node* board = addNode(canvas->node, {-800, -700, 0, 0});
