@@ -4,4 +4,4 @@ set -euo pipefail
 source "$(dirname "$(realpath "$0")")/scripts/setup.sh"
 
 install_packages play test
-build_and_test release "$@"
+build_and_test release all "$@"

@@ -49,13 +49,13 @@ build() {
   cmake --build "$root/build/$1" --target "${2:-all}" >&2
 }
 
-# build_and_test PRESET [CTEST-OPTION...]
+# build_and_test PRESET TARGET [CTEST-OPTION...]
 build_and_test() {
-  local preset=$1 settings=(RUBITINT_TESTS=ON)
-  shift
+  local preset=$1 target=$2 settings=(RUBITINT_TESTS=ON)
+  shift 2
   [[ -z ${CI:-} ]] || settings+=(RUBITINT_WERROR=ON)
   configure "$preset" "${settings[@]}"
-  build "$preset"
+  build "$preset" "$target"
   step "Testing $preset"
   (cd "$root" && ctest --preset "$preset" --parallel "$(nproc)" "$@")
 }
