@@ -70,7 +70,8 @@ struct Site {
         if (path == kCataloguePath && catalogue == ContentServer::Catalogue::WithDailyPictures) {
             content = withDailyPictures(*content, floor<std::chrono::days>(std::chrono::system_clock::now()));
         }
-        response.set_content(*content, path == kCataloguePath ? kJson : "application/octet-stream");
+        // The catalogue too: as JSON it would be compressed, which takes far longer than loopback needs to carry it.
+        response.set_content(*content, "application/octet-stream");
     }
 };
 
