@@ -1,5 +1,7 @@
 #include "desktop/android/Activity.h"
 
+#include <malloc.h>
+
 #include "desktop/android/HostError.h"
 
 namespace {
@@ -18,6 +20,14 @@ JavaMachine::Settings withHostProperties(const ActivitySettings& settings) {
     set("device", settings.deviceClass);
     set("version", RUBITINT_VERSION);
     return machine;
+}
+
+/// Android's allocator returns a large block to the system when it is freed. This one would learn from the first
+/// decoded picture to keep such blocks, and the process would never shrink again.
+void returnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
 }
 
 const char* entryFor(TouchAction action) {
@@ -45,6 +55,7 @@ Activity::Activity(const ActivitySettings& settings)
       _engine(_java.findClass("com/rubitint/engine/Engine")),
       _appHelper(_java.findClass("com/FHelperUtils/AppHelper")),
       _mainThread(_java.findClass("com/rubitint/desktop/MainThread")) {
+    returnLargeBlocksWhenFreed();
     _java.call(_java.findClass("com/rubitint/desktop/Host"), "start", "()V");
 }
 

@@ -28,9 +28,13 @@ void FFontAtlasTexture::initialize(int width, int height) {
 void FFontAtlasTexture::_fillTexture() {
     if (!texture) return;
     const auto [width, height] = packer.size;
-    const std::vector<unsigned char> transparent(static_cast<size_t>(width) * height);
-    if (!texture->upload(engine::PixelFormat::Alpha8, width, height, transparent.data(), false)) {
-        return FAssert::report();
+    if (!texture->upload(engine::PixelFormat::Alpha8, width, height, nullptr, false)) return FAssert::report();
+
+    // A blank image of the whole size would be megabytes of new memory with every screen.
+    constexpr int kBandHeight = 64;
+    const std::vector<unsigned char> transparent(static_cast<size_t>(width) * kBandHeight);
+    for (int y = 0; y < height; y += kBandHeight) {
+        texture->update(0, y, width, std::min(kBandHeight, height - y), transparent.data());
     }
     for (const StoredGlyph& glyph : _glyphs) _upload(glyph);
 }
