@@ -54,8 +54,9 @@ Figures measure(const Names& rows) {
     if (rows.contains("segment") || rows.contains("segment-growth")) measureSegment(stage, figures);
     if (rows.contains("stroke")) measureStroke(stage, figures);
     if (rows.contains("frame")) measureFrame(stage, figures);
-    if (rows.contains("scroll-growth")) measureScrollGrowth(stage, figures);
     if (rows.contains("fill")) measureFill(stage, figures);
+    // Last, because its 10,000 cards leave the heap in pieces.
+    if (rows.contains("scroll-growth")) measureScrollGrowth(stage, figures);
     return figures;
 }
 
