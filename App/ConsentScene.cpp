@@ -17,6 +17,7 @@
 #include "mod/ftarvo/FTransitionScene.h"
 #include "mod/ftarvo/layout/FLayoutRoot.h"
 #include "mod/sql/Query.h"
+#include "mod/sql/Transaction.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ void ConsentScene::componentUpdate(float dt) {
 }
 
 void ConsentScene::_welcomeNewPlayer() {
+    // One change, so that a first start that is cut short is still to come.
+    SQL::Transaction transaction(AppUtils::shared->database);
     AppSettings::set(kShouldCreateTutorial, false);
     ABTest::get(ABTest::rewardedHelp).get();
     ABTest& contentLevel = ABTest::get(ABTest::contentLevel);
@@ -100,6 +103,7 @@ void ConsentScene::_welcomeNewPlayer() {
             lastSpid = spid;
         }
     }
+    if (!transaction.commit() && lastPid != 0) lastPid = failInstallation("db_2", lastSpid);
     if (lastPid == 0) return _openLibrary();
     GameScene::launchGame(lastPid, lastSpid, false, "tutorial", Url(), *pWindowsManager);
 }
@@ -119,8 +123,13 @@ void ConsentScene::_openLibrary() {
 
 int64_t ConsentScene::_addPredefinedPicture(int64_t spid) {
     SQL::DataBase& database = AppUtils::shared->database;
-    // The row gets its server id last, so that a half-installed picture is never taken for that one.
+    // After a first start on a full disk the player may have downloaded it, and a second row would hide the first.
     int64_t pid = 0;
+    SQL::Query installed;
+    installed.Select().Buff("pid", &pid).From("pictures").Where().Eq(SQL::Field("spid"), spid);
+    if (installed.fetchFirst(database)) return pid;
+
+    // The row gets its server id last, so that a half-installed picture is never taken for that one.
     const bool isInserted = SQL::Query().Insert("pictures").Bind("spid", 0).Values().execute(database, &pid);
     GameScene::unlockHelp(pid, spid);
     if (!isInserted) return failInstallation("db_1", spid);

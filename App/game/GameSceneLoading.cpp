@@ -149,8 +149,8 @@ GameLoadFault GameScene::_startSavers(bool isContinuing) {
     if (!GameActiveSave::shared.start(map.width, map.height)) return GameLoadFault::ActiveSaveStart;
     if (isContinuing && !GameActiveSave::shared.save(map)) return GameLoadFault::ActiveSaveWrite;
     if (!GameActiveSaveAnimation::shared.start(map, _pid, isContinuing)) return GameLoadFault::RecorderStart;
-    AppSettings::set(SettingKeys::activeSavePid, _pid);
-    return GameLoadFault::None;
+    // Without this setting no start-up would know whose strokes the savers hold.
+    return AppSettings::set(SettingKeys::activeSavePid, _pid) ? GameLoadFault::None : GameLoadFault::ActiveSaveStart;
 }
 
 void GameScene::_createBoard() {

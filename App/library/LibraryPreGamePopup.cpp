@@ -56,6 +56,7 @@ void LibraryPreGamePopup::initialize(const LibraryIconData& entry) {
     _data.create(entry);
     if (_data->spid == 0) AppUtils::internalError(kInitializeSource, kNoServerId);
     _returnUrl = entry.returnUrl;
+    AppUtils::shared->retryDatabase();
     if (_data->pid == 0) {
         // The picture may have been installed since its grid was built.
         CachedPictures installed;

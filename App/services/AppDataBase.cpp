@@ -48,8 +48,8 @@ constexpr char kCreateTables[] = R"(
         tag TEXT NOT NULL);
 )";
 
-void run(SQL::DataBase& database, const char* statements) {
-    SQL::Query().addkeyword(statements).executeAll(database);
+bool run(SQL::DataBase& database, const char* statements) {
+    return SQL::Query().addkeyword(statements).executeAll(database);
 }
 
 void copyCompletedToHistory(SQL::DataBase& database) {
@@ -106,12 +106,14 @@ void upgrade(SQL::DataBase& database, const std::string& appVersion) {
 
 }  // namespace
 
-void prepare(SQL::DataBase& database, const std::string& appVersion) {
+bool prepare(SQL::DataBase& database, const std::string& appVersion) {
     SQL::Transaction transaction(database);
-    run(database, kCreateTables);
+    // The first statement opens the log, and may fail where the later ones succeed.
+    const bool hasTables = run(database, kCreateTables);
     AppSettings::initialize(database);
+    if (!hasTables) return false;
     upgrade(database, appVersion);
-    transaction.commit();
+    return transaction.commit();
 }
 
 }  // namespace AppDataBase

@@ -10,7 +10,8 @@ class DataBase;
 namespace AppDataBase {
 
 /// Makes `database` the home of AppSettings, creates what is missing and applies the upgrades that are due, all as
-/// one change: a process that dies half-way leaves the database as it was. Run it on every start.
-void prepare(SQL::DataBase& database, const std::string& appVersion);
+/// one change: a process that dies half-way leaves the database as it was. Run it on every start. False when the
+/// change could not be stored.
+bool prepare(SQL::DataBase& database, const std::string& appVersion);
 
 }  // namespace AppDataBase

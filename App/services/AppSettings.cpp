@@ -11,8 +11,8 @@ void AppSettings::initialize(SQL::DataBase& database) {
         .execute(database);
 }
 
-void AppSettings::set(const std::string& key, const char* value) {
-    set(key, std::string(value ? value : ""));
+bool AppSettings::set(const std::string& key, const char* value) {
+    return set(key, std::string(value ? value : ""));
 }
 
 template <typename T>
@@ -23,14 +23,15 @@ bool AppSettings::_read(const std::string& key, T& value) const {
 }
 
 template <typename T>
-void AppSettings::_write(const std::string& key, const T& value) {
-    if (!_database) return;
-    SQL::Query().InsertOrReplace("settings").Bind("key", &key).Bind("value", &value).Values().execute(*_database);
+bool AppSettings::_write(const std::string& key, const T& value) {
+    SQL::Query query;
+    query.InsertOrReplace("settings").Bind("key", &key).Bind("value", &value).Values();
+    return _database && query.execute(*_database);
 }
 
 template bool AppSettings::_read(const std::string&, int64_t&) const;
 template bool AppSettings::_read(const std::string&, double&) const;
 template bool AppSettings::_read(const std::string&, std::string&) const;
-template void AppSettings::_write(const std::string&, const int64_t&);
-template void AppSettings::_write(const std::string&, const double&);
-template void AppSettings::_write(const std::string&, const std::string&);
+template bool AppSettings::_write(const std::string&, const int64_t&);
+template bool AppSettings::_write(const std::string&, const double&);
+template bool AppSettings::_write(const std::string&, const std::string&);

@@ -28,13 +28,14 @@ public:
         return shared._read(key, value) ? static_cast<T>(value) : fallback;
     }
 
+    /// False when the value could not be stored.
     template <typename T>
-    static void set(const std::string& key, const T& value) {
-        shared._write(key, static_cast<Stored<T>>(value));
+    static bool set(const std::string& key, const T& value) {
+        return shared._write(key, static_cast<Stored<T>>(value));
     }
 
     /// A null pointer stores "".
-    static void set(const std::string& key, const char* value);
+    static bool set(const std::string& key, const char* value);
 
 private:
     /// Which of the three stored types holds a T.
@@ -45,7 +46,7 @@ private:
     template <typename T>
     bool _read(const std::string& key, T& value) const;
     template <typename T>
-    void _write(const std::string& key, const T& value);
+    bool _write(const std::string& key, const T& value);
 
     SQL::DataBase* _database = nullptr;
 };

@@ -81,16 +81,18 @@ void AppUtils::initialize() {
     apiBaseUrl = contentBaseUrl = BuildSettings::contentServer;
     maxTextureSide = engine::GlContext::maxTextureSize() >= kLargeTextureSide ? kLargeTextureSide : kSmallTextureSide;
 
-    oldAlphaAnimation = AppSettings::get<bool>(SettingKeys::isOldAlphaSelectedAnimation);
-    picturesLastViewOrder = AppSettings::get<int64_t>(SettingKeys::picturesLastViewOrder);
-    noPictureCompleted = !AppSettings::get<bool>(SettingKeys::isSomePictureCompleted);
-
     GameActiveSave::shared.initialize();
     GameActiveSaveAnimation::shared.initialize();
     reInitialize();
 
     SysHelper::setUserId(deviceId);
     _registerABTests();
+}
+
+void AppUtils::retryDatabase() {
+    if (_isDatabaseReady) return;
+    _openDatabase();
+    commitUnfinishedGame();
 }
 
 void AppUtils::reInitialize() {
@@ -106,8 +108,7 @@ bool AppUtils::commitUnfinishedGame() {
     GameActiveSaveAnimation::shared.commitActive(pid);
     if (GameActiveSave::shared.hasPendingSave() || GameActiveSaveAnimation::shared.hasPendingSave()) return false;
 
-    AppSettings::set(SettingKeys::activeSavePid, 0);
-    return true;
+    return AppSettings::set(SettingKeys::activeSavePid, 0);
 }
 
 std::vector<AppUtils::IApplicationListener*> AppUtils::applicationListeners() {
@@ -134,7 +135,11 @@ void AppUtils::_openDatabase() {
     if (!database.connect(documentsDirectory + "db.sqlite")) {
         internalError("void AppUtils::initialize()", kDatabaseNotOpenedReport);
     }
-    AppDataBase::prepare(database, SysHelper::getAppVersion());
+    _isDatabaseReady = AppDataBase::prepare(database, SysHelper::getAppVersion());
+
+    oldAlphaAnimation = AppSettings::get<bool>(SettingKeys::isOldAlphaSelectedAnimation);
+    picturesLastViewOrder = AppSettings::get<int64_t>(SettingKeys::picturesLastViewOrder);
+    noPictureCompleted = !AppSettings::get<bool>(SettingKeys::isSomePictureCompleted);
 }
 
 void AppUtils::_registerABTests() {

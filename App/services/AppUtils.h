@@ -49,12 +49,16 @@ public:
     /// Opens and upgrades the database, loads the stored state and recovers an interrupted game. Once, at start-up.
     void initialize();
 
+    /// Makes up for a start-up that could not open or prepare the database, as on a full disk; free otherwise. Call it
+    /// before the player goes into a picture.
+    void retryDatabase();
+
     /// Recovers the game that a lost renderer interrupted.
     void reInitialize();
 
     /// Commits the crash-safe saves to the picture they belong to (the setting "asavepid"), which frees them for
     /// another: call it before a picture's progress is read or the savers are started. True when nothing is left to
-    /// recover. False when the picture's files could not be written: the saves and the setting are then kept for
+    /// recover. False when the disk refused a write: the saves and the setting are then kept for
     /// another attempt, and starting the savers would destroy them.
     static bool commitUnfinishedGame();
 
@@ -193,4 +197,6 @@ public:
 private:
     void _openDatabase();
     void _registerABTests();
+
+    bool _isDatabaseReady = false;
 };

@@ -13,7 +13,14 @@ constexpr int32_t kHeaderSize = 24;
 
 }  // namespace
 
+const TwoSlotFile::Slot* TwoSlotFile::Header::newest() const {
+    // The size comes first in the file, so this also holds of a header whose emptying was cut short.
+    if (width == 0 && height == 0) return nullptr;
+    return b.generation < a.generation ? &a : b.generation != 0 ? &b : nullptr;
+}
+
 bool TwoSlotFile::open(const std::string& path) {
+    _path = path;
     _header = {};
     return _file.openrw(path);
 }
@@ -24,6 +31,7 @@ TwoSlotFile::StartResult TwoSlotFile::start(int width, int height) {
     if (width < 0 || height < 0 || slotSize > std::numeric_limits<int32_t>::max() - kHeaderSize) {
         return StartResult::ResizeFailed;
     }
+    if (!_file.isOpen()) _file.openrw(_path);
     if (slotSize != 0 && !_file.trunc(kHeaderSize + 2 * slotSize)) return StartResult::ResizeFailed;
 
     const Header header = {width, height, {0, kHeaderSize}, {0, static_cast<int32_t>(kHeaderSize + slotSize)}};

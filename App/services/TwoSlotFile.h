@@ -25,7 +25,7 @@ public:
         BadData,
     };
 
-    /// Opens or creates the file and leaves what it holds.
+    /// Opens or creates the file and leaves what it holds. After a failure start() tries again.
     bool open(const std::string& path);
 
     /// Forgets what the file holds and makes room for images of this size; 0 x 0 only forgets.
@@ -55,11 +55,12 @@ private:
         Slot b;
 
         /// Null when neither slot was written.
-        const Slot* newest() const { return b.generation < a.generation ? &a : b.generation != 0 ? &b : nullptr; }
+        const Slot* newest() const;
     };
 
     ReadResult _discard(ReadResult damage);
 
+    std::string _path;
     FFile _file;
     Header _header;
 };

@@ -12,6 +12,7 @@ import java.awt.geom.PathIterator;
 import java.io.File;
 import java.io.IOException;
 import java.util.Map;
+import java.util.concurrent.ConcurrentHashMap;
 
 /**
  * One weight of the system font: Roboto, and the desktop's sans-serif for the characters that it lacks.
@@ -34,6 +35,8 @@ public final class Typeface {
     private final LineMetrics line;
     private final double lowerCaseHeight;
     private final double capitalHeight;
+    /** Every new screen asks for the same pairs again, and laying one out is slow. */
+    private final Map<String, Double> kernings = new ConcurrentHashMap<>();
 
     private Typeface(String fileName, int style) {
         fallback = new Font(Font.SANS_SERIF, style, (int) DESIGN_SIZE);
@@ -69,12 +72,16 @@ public final class Typeface {
 
     /** What to add to the advance of {@code first} when {@code second} follows. */
     public float kerning(String first, String second, float size) {
-        char[] pair = (first + second).toCharArray();
+        return scaled(kernings.computeIfAbsent(first + second, this::measureKerning), size);
+    }
+
+    private double measureKerning(String characters) {
+        char[] pair = characters.toCharArray();
         if (font.canDisplayUpTo(pair, 0, pair.length) != -1) {
             return 0;
         }
         GlyphVector kerned = kernedFont.layoutGlyphVector(EXACT, pair, 0, pair.length, Font.LAYOUT_LEFT_TO_RIGHT);
-        return scaled(widthOf(kerned) - widthOf(font.createGlyphVector(EXACT, pair)), size);
+        return widthOf(kerned) - widthOf(font.createGlyphVector(EXACT, pair));
     }
 
     /** The character's shape in pixels, with the pen at the origin on the baseline and y pointing down. */
