@@ -64,8 +64,8 @@ bool GameCanvas::_createFill(std::span<const uint32_t> palette) {
 void GameCanvas::openWindow(const Area& area) {
     _window = area;
     _isWindowChanged = false;
-    if (!copyArea(_progress, area, _scratchProgress)) AppUtils::internalError(kStepSource, kNoProgressScratch);
-    if (!copyArea(_fill, area, _scratchFill)) {
+    if (!_scratchProgress.alloc(area.w, area.h, 1)) AppUtils::internalError(kStepSource, kNoProgressScratch);
+    if (!_scratchFill.alloc(area.w, area.h, kFillChannels)) {
         AppUtils::internalError(kStepSource, kNoFillScratch);
         // A window without pixels takes no paint.
         _scratchProgress.clear();
@@ -74,12 +74,13 @@ void GameCanvas::openWindow(const Area& area) {
 
 void GameCanvas::uploadWindow() {
     if (!_isWindowChanged) return;
-    const auto upload = [this](engine::Texture* texture, const FImage& scratch, StepCode missing) {
+    const auto upload = [this](engine::Texture* texture, const FImage& image, FImage& scratch, StepCode missing) {
         if (!texture) return AppUtils::internalError(kStepSource, missing);
+        copyArea(image, _window, scratch);
         texture->update(_window.x, _window.y, _window.w, _window.h, scratch.pixels.items);
     };
-    upload(_progressTexture, _scratchProgress, kNoProgressTexture);
-    upload(_fillTexture, _scratchFill, kNoFillTexture);
+    upload(_progressTexture, _progress, _scratchProgress, kNoProgressTexture);
+    upload(_fillTexture, _fill, _scratchFill, kNoFillTexture);
     _markFresh(_window);
 }
 

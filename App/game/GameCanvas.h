@@ -41,14 +41,14 @@ public:
     engine::Texture* selectedTexture() const { return _selectedTexture; }
     engine::Texture* fillTexture() const { return _fillTexture; }
 
-    // A brush segment works in a scratch window: copies of a part of the images, which alone is uploaded.
+    // A brush segment works in a window: a part of the images, which alone is uploaded.
 
     /// `area` must lie in the map.
     void openWindow(const Area& area);
     /// `pixel` is counted from the window's origin.
     bool windowContains(Pixel pixel) const { return _isInside(pixel, _scratchProgress); }
-    /// Paints a pixel of the window fully, and answers by how much its progress grew.
-    int paintInWindow(Pixel pixel);
+    /// Paints a pixel of the map that lies in the window fully, and answers by how much its progress grew.
+    int paint(Pixel pixel);
     /// Shows what was painted since openWindow().
     void uploadWindow();
 
@@ -93,15 +93,13 @@ private:
     std::vector<Pixel> _freshTiles;
 };
 
-inline int GameCanvas::paintInWindow(Pixel pixel) {
-    const int x = _window.x + pixel.x;
-    const int y = _window.y + pixel.y;
-    uint8_t& progress = *_progress.pixelAt(x, y);
+inline int GameCanvas::paint(Pixel pixel) {
+    uint8_t& progress = *_progress.pixelAt(pixel.x, pixel.y);
+    uint8_t& freshness = _fill.pixelAt(pixel.x, pixel.y)[kAlpha];
     const int growth = kPainted - progress;
     if (growth == 0) return 0;
 
-    progress = *_scratchProgress.pixelAt(pixel.x, pixel.y) = kPainted;
-    _fill.pixelAt(x, y)[kAlpha] = _scratchFill.pixelAt(pixel.x, pixel.y)[kAlpha] = kPainted;
+    progress = freshness = kPainted;
     _isWindowChanged = true;
     return growth;
 }

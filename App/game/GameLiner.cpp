@@ -10,6 +10,6 @@ void GameLiner::onPutPixelBold(const vec2_t<int>& pixel) {
     const int color = canvas.colorAt(inMap);
     if (color != _scene._activeColor) return;
 
-    _scene._colorItems[color]->painted += canvas.paintInWindow(pixel);
+    _scene._colorItems[color]->painted += canvas.paint(inMap);
     GameActiveSaveAnimation::shared.blockDrawPixel(inMap.x, inMap.y);
 }

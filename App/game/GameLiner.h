@@ -5,7 +5,7 @@
 class GameScene;
 
 /// The brush, for one segment: paints the pixels of the active colour that its disc covers, and no others. It works
-/// in the scratch window that is open on the screen's canvas, and takes its points from that window's origin.
+/// in the window that is open on the screen's canvas, and takes its points from that window's origin.
 class GameLiner : public DrawBoldStrongLine {
 public:
     explicit GameLiner(GameScene& scene) : _scene(scene) {}
