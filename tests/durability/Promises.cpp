@@ -51,7 +51,10 @@ void expectKept(Phone& phone, int64_t spid, const Promise& promise) {
     if (!picture) return;
 
     const bool isCompleted = picture->progress >= 1;
-    EXPECT_EQ(select("1 FROM pictures_history WHERE spid = " + std::to_string(spid)).size(), isCompleted ? 1u : 0u);
+    for (const std::string table : {"pictures", "pictures_history"}) {
+        const std::string completions = " WHERE completedstamp IS NOT NULL AND spid = " + std::to_string(spid);
+        EXPECT_EQ(select("1 FROM " + table + completions).size(), isCompleted ? 1u : 0u) << table;
+    }
     if (isCompleted) expectCompleted(picture->pid);
 
     const GamePlayer player = GamePlayer::open(phone.app(), picture->pid, spid, isCompleted);
