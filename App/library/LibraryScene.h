@@ -172,7 +172,8 @@ private:
     FObjectWrapper<FEPlayerAssetPrefab> _iconPrefab;
     IconTaskIndex _iconTasks;
     ActionAccumulator _iconLoadedCounter;
-    /// The last Url given to navigate(), until a grid has scrolled to its picture.
+    /// The last Url given to navigate(). All Library and the tag pages go to its picture whenever they are filled;
+    /// every other grid clears it.
     Url _pendingUrl;
     FObjectWrapper<LibraryPreGamePopup> _preGamePopup;
 };

@@ -71,10 +71,11 @@ void LibraryScene::_startContent() {
     _requestDynamicContent();
 
     const bool isStale = _isContentStale();
-    _contentFresh = isStale || _staticTask->timestampCompleted().isNever();
-    if (!isStale) return _awaitContent();
-    hub.picturesLastViewOrder = AppSettings::get<int64_t>(SettingKeys::picturesLastViewOrder);
-    _retryContent();
+    if (isStale) hub.picturesLastViewOrder = AppSettings::get<int64_t>(SettingKeys::picturesLastViewOrder);
+    const bool isRefetched = isStale || _staticTask->task().state() == State::Failed;
+    _contentFresh = isRefetched || _staticTask->task().state() != State::Done;
+    if (isRefetched) return _retryContent();
+    _awaitContent();
 }
 
 void LibraryScene::_requestDynamicContent() {
@@ -136,6 +137,9 @@ void LibraryScene::_updateMainDownload() {
     if (state == State::Done) {
         applyRemoteConfig(_content);
         if (_contentFresh) applyCatalogueNews(_content);
+    } else if (state == State::Failed) {
+        // The bad answer may be one that an earlier screen got; what replaces it is news all the same.
+        _contentFresh = true;
     }
     _updateAtiveTab(false);
 }

@@ -95,6 +95,26 @@ TEST_F(CatalogueTest, ABadAnswerLeavesTheLastCopyTellsThePlayerAndIsRecoveredFro
     app.expectInternalError("library.main.static.parse");
 }
 
+TEST_F(CatalogueTest, TheFirstGoodCatalogueBringsItsNewsEvenOnALaterScreen) {
+    hub.newContentErrorShown = true;
+    serve("", "", 503);
+    open();
+    serve(catalogue("[]"), R"({"R":[{"id":7}]})");
+    open();
+    EXPECT_EQ(listed(), (Ids{7}));
+
+    // A body that is no catalogue is a finished download all the same, which the next screen finds.
+    passTime(3601);
+    serve("<html>");
+    open();
+    open();
+    serve(catalogue("[]"), R"({"R":[{"id":8}]})");
+    tapAndSettle(chip("For You"));
+    EXPECT_EQ(listed(), (Ids{8}));
+
+    for (const char* fault : {"static.load", "static.parse", "dynamic.parse"}) app.expectInternalError(fault);
+}
+
 TEST_F(CatalogueTest, ABadDynamicDocumentGoesUnnoticedByThePlayer) {
     writeFile(app.documentsFolder() + "content-dyn", R"({"GR":[{"id":2}]})");
     serve(catalogue(pictures(1, 2), R"("GR":[{"id":1}])"), "null");
