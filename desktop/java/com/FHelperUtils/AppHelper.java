@@ -132,6 +132,7 @@ public final class AppHelper {
 
     public static void rateApp() {
         record("rateApp");
+        Host.device().askForRating();
     }
 
     public static void clearNotifications() {

@@ -47,15 +47,21 @@ public final class DesktopDevice implements Device {
     }
 
     @Override
+    public void askForRating() {
+        tell("Rate", "Thank you!",
+            "The desktop has no store for ratings.\nTell us what you think: More, then Feedback.");
+    }
+
+    @Override
     public void share(File file, String text) {
         background.execute(() -> {
             String kind = ShareFolder.isVideo(file.toPath()) ? "video" : "picture";
             try {
                 Path copy = ShareFolder.keep(file.toPath());
-                tell("Your " + kind + " is saved", copy.getFileName() + "\nin " + copy.getParent());
+                tell("Share", "Your " + kind + " is saved", copy.getFileName() + "\nin " + copy.getParent());
                 open(copy.toString());
             } catch (IOException failure) {
-                tell("Your " + kind + " could not be saved", failure.getMessage());
+                tell("Share", "Your " + kind + " could not be saved", failure.getMessage());
             }
         });
     }
@@ -76,9 +82,9 @@ public final class DesktopDevice implements Device {
     }
 
     /** On the terminal too, for a desktop on which no dialog opens. */
-    private void tell(String heading, String text) {
+    private void tell(String title, String heading, String text) {
         System.out.println(heading + ": " + text.replace('\n', ' '));
-        onSwingThread(() -> Notice.open(heading, text));
+        onSwingThread(() -> Notice.open(title, heading, text));
     }
 
     private void onSwingThread(Runnable task) {

@@ -63,6 +63,9 @@ public final class ScriptedDevice implements Device {
     public void composeMail(String address, String subject, String body) {}
 
     @Override
+    public void askForRating() {}
+
+    @Override
     public void share(File file, String text) {
         try {
             ShareFolder.keep(file.toPath());
