@@ -34,7 +34,10 @@ const vec3 lightest = vec3(0.955, 0.955, 0.975);
 void main() {
     vec3 picture = texture2D(u_textureContent, v_picture).rgb;
     vec3 grey = mix(darkest, lightest, dot(picture, vec3(0.299, 0.587, 0.114)));
-    vec3 shown = mix(grey, picture, texture2D(u_textureProgress, v_picture).a);
+    // The record of what is painted is coarser than the picture: taken as it is, it would tint the rim of every
+    // unpainted neighbour.
+    float painted = smoothstep(0.3, 1.0, texture2D(u_textureProgress, v_picture).a);
+    vec3 shown = mix(grey, picture, painted);
     gl_FragColor = vec4(shown, 1.0) * v_color * texture2D(u_texture, v_mask).a;
 }
 }
