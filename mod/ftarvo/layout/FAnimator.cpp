@@ -63,8 +63,8 @@ void FAnimator::FEPropertiesManagerObject::loadJson(FAnimator& animator, const J
         const Item defaults;
         const Item& fallback = useDefaults ? defaults : *item;
         item->type = feDeserializeEnumV(fallback.type, FJson::member(element, "type"));
-        item->tStart = feDeserializeV<float>(fallback.tStart, FJson::member(element, "tStart"));
-        item->tEnd = feDeserializeV<float>(fallback.tEnd, FJson::member(element, "tEnd"));
+        item->tStart = feDeserializeV(static_cast<float>(fallback.tStart), FJson::member(element, "tStart"));
+        item->tEnd = feDeserializeV(static_cast<float>(fallback.tEnd), FJson::member(element, "tEnd"));
         item->expression.setExpression(
             feDeserializeV(fallback.expression.text(), FJson::member(element, "expression")));
         item->expression.fillValues(item->tEnd - item->tStart);

@@ -35,16 +35,17 @@ void FAnimatorStepProcessor::apply() {
 }
 
 void FAnimatorStepProcessor::_set(FAnimation::enAnimationType type, double value) {
+    const auto number = static_cast<float>(value);
     const engine::Vec2 scale(_node.scaleX(), _node.scaleY());
     switch (type) {
         using enum FAnimation::enAnimationType;
         case none: break;
-        case positionX: touch(_position, _node.position()).x = value; break;
-        case positionY: touch(_position, _node.position()).y = value; break;
-        case sizeX: touch(_size, _node.contentSize()).width = value; break;
-        case sizeY: touch(_size, _node.contentSize()).height = value; break;
-        case scaleX: touch(_scale, scale).x = value; break;
-        case scaleY: touch(_scale, scale).y = value; break;
+        case positionX: touch(_position, _node.position()).x = number; break;
+        case positionY: touch(_position, _node.position()).y = number; break;
+        case sizeX: touch(_size, _node.contentSize()).width = number; break;
+        case sizeY: touch(_size, _node.contentSize()).height = number; break;
+        case scaleX: touch(_scale, scale).x = number; break;
+        case scaleY: touch(_scale, scale).y = number; break;
         default: report(FAnimatorReport::unknownType); break;
     }
 }
