@@ -41,8 +41,6 @@ bool liesInside(const fs::path& path, const fs::path& folder) {
 struct Site {
     fs::path folder;
     ContentServer::Catalogue catalogue;
-    /// Shared, because the server copies its handlers.
-    std::shared_ptr<LocalApi> api = std::make_shared<LocalApi>();
 
     void operator()(const httplib::Request& request, httplib::Response& response) const {
         const fs::path path = fs::path(request.path).relative_path().lexically_normal();
@@ -58,7 +56,7 @@ struct Site {
     void serveApi(const httplib::Request& request, httplib::Response& response) const {
         const int64_t spid = std::strtoll(request.get_param_value("spid").c_str(), nullptr, 10);
         const std::optional<std::string> answer =
-            api->answer(readFile(folder / kCataloguePath).value_or(""), request.get_param_value("action"), spid);
+            answerAction(readFile(folder / kCataloguePath).value_or(""), request.get_param_value("action"), spid);
         if (answer) return response.set_content(*answer, kJson);
         response.status = BadRequest;
     }

@@ -9,7 +9,7 @@ class Server;
 }
 
 /// Stands in for the content server: serves a content folder and the API over HTTP, on a free port of 127.0.0.1 and
-/// on threads of its own, for as long as it lives. It writes no file.
+/// on threads of its own, for as long as it lives. It keeps no state.
 class ContentServer {
 public:
     enum class Catalogue { AsItStands, WithDailyPictures };

@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <ctime>
 #include <sstream>
 
@@ -29,24 +30,20 @@ std::string dateText(std::chrono::sys_days day) {
     return {text, std::strftime(text, sizeof text, "%Y-%m-%d", gmtime_r(&time, &date))};
 }
 
-/// The pictures that follow `spid` under the first of its tags, less the unwanted ones.
-Json::Value picturesLike(const std::string& catalogue, int64_t spid, const std::set<int64_t>& unwanted) try {
-    const Json::Value document = parse(catalogue);
+/// The pictures that follow `spid` under the first of its tags.
+Json::Value picturesLike(const Json::Value& catalogue, int64_t spid) {
     Json::Value related(Json::arrayValue);
-    for (const Json::Value& tag : document["tags"]) {
+    for (const Json::Value& tag : catalogue["tags"]) {
         const Json::Value& pictures = tag["pics"];
         for (Json::ArrayIndex i = 0; i < pictures.size(); ++i) {
             if (pictures[i]["id"].asInt64() != spid) continue;
-            for (Json::ArrayIndex next = 1; next < pictures.size() && related.size() < kMostRelated; ++next) {
-                const Json::Value& picture = pictures[(i + next) % pictures.size()];
-                if (!unwanted.contains(picture["id"].asInt64())) related.append(picture);
+            for (Json::ArrayIndex next = 1; next <= std::min(kMostRelated, pictures.size() - 1); ++next) {
+                related.append(pictures[(i + next) % pictures.size()]);
             }
             return related;
         }
     }
     return related;
-} catch (const Json::Exception&) {
-    return Json::arrayValue;
 }
 
 }  // namespace
@@ -65,17 +62,13 @@ std::string withDailyPictures(const std::string& catalogue, std::chrono::sys_day
     return catalogue;
 }
 
-std::optional<std::string> LocalApi::answer(const std::string& catalogue, const std::string& action, int64_t spid) {
-    const std::lock_guard locked(_lock);
-    if (action == "picture_completed") {
-        _model = spid;
-        _unwanted.insert(spid);
-    } else if (action == "picture_remove_recommendation") {
-        _unwanted.insert(spid);
-    } else if (action != "main") {
-        return {};
-    }
+std::optional<std::string> answerAction(const std::string& catalogue, const std::string& action, int64_t spid) {
+    if (action != "main" && action != "picture_completed" && action != "picture_remove_recommendation") return {};
     Json::Value answer;
-    answer["R"] = _model ? picturesLike(catalogue, *_model, _unwanted) : Json::arrayValue;
+    try {
+        answer["R"] = action == "picture_completed" ? picturesLike(parse(catalogue), spid) : Json::arrayValue;
+    } catch (const Json::Exception&) {
+        answer["R"] = Json::arrayValue;
+    }
     return write(answer);
 }

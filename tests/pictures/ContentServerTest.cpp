@@ -12,7 +12,7 @@
 namespace {
 
 constexpr char kCatalogue[] = R"({"library": {"categories": [{"cid": 3, "pics": [{"id": 1}, {"id": 2}, {"id": 3}]}]},
-                                  "tags": [{"id": 9, "pics": [{"id": 1}, {"id": 2}, {"id": 3}]}]})";
+                                  "tags": [{"id": 9, "pics": [{"id": 1}, {"id": 3}]}]})";
 
 TEST(ContentServer, ServesItsFolderAndTheApiAndNothingElse) {
     const std::string folder = scratchFolder() + "/content";
@@ -38,10 +38,8 @@ TEST(ContentServer, ServesItsFolderAndTheApiAndNothingElse) {
              {"/link", "", 403, ""},
              {"/" + folder + "-secret", "", 404, ""},
              {"//api/api.php", "action=main", 200, R"({"R":[]})"},
-             {"/api/api.php", "action=picture%5Fcompleted&spid=3", 200, R"({"R":[{"id":1},{"id":2}]})"},
-             {"/api/api.php", "action=picture_remove_recommendation&spid=1", 200, R"({"R":[{"id":2}]})"},
-             {"/api/api.php", "action=main", 200, R"({"R":[{"id":2}]})"},
-             {"/api/api.php", "action=picture_completed&spid=2", 200, R"({"R":[]})"},
+             {"/api/api.php", "action=picture%5Fcompleted&spid=3", 200, R"({"R":[{"id":1}]})"},
+             {"/api/api.php", "action=picture_remove_recommendation&spid=3", 200, R"({"R":[]})"},
              {"/api/api.php", "action=dance", 400, ""},
          }) {
         const httplib::Result result = each.form.empty()
