@@ -132,7 +132,6 @@ public final class AppHelper {
 
     public static void rateApp() {
         record("rateApp");
-        Host.device().askForRating();
     }
 
     public static void clearNotifications() {

@@ -47,21 +47,15 @@ public final class DesktopDevice implements Device {
     }
 
     @Override
-    public void askForRating() {
-        tell("Rate", "Thank you!",
-            "The desktop has no store for ratings.\nTell us what you think: More, then Feedback.");
-    }
-
-    @Override
     public void share(File file, String text) {
         background.execute(() -> {
             String kind = ShareFolder.isVideo(file.toPath()) ? "video" : "picture";
             try {
                 Path copy = ShareFolder.keep(file.toPath());
-                tell("Share", "Your " + kind + " is saved", copy.getFileName() + "\nin " + copy.getParent());
+                tell("Your " + kind + " is saved", copy.getFileName() + "\nin " + copy.getParent());
                 open(copy.toString());
             } catch (IOException failure) {
-                tell("Share", "Your " + kind + " could not be saved", failure.getMessage());
+                tell("Your " + kind + " could not be saved", failure.getMessage());
             }
         });
     }
@@ -82,9 +76,9 @@ public final class DesktopDevice implements Device {
     }
 
     /** On the terminal too, for a desktop on which no dialog opens. */
-    private void tell(String title, String heading, String text) {
+    private void tell(String heading, String text) {
         System.out.println(heading + ": " + text.replace('\n', ' '));
-        onSwingThread(() -> Notice.open(title, heading, text));
+        onSwingThread(() -> Notice.open(heading, text));
     }
 
     private void onSwingThread(Runnable task) {

@@ -15,8 +15,6 @@ public interface Device {
 
     void composeMail(String address, String subject, String body);
 
-    void askForRating();
-
     /** Offers a picture or a video to the player. */
     void share(File file, String text);
 

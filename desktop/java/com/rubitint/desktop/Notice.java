@@ -14,15 +14,15 @@ final class Notice extends JDialog {
     private static Notice latest;
 
     /** Opens the dialog, in place of one that is still open. */
-    static void open(String title, String heading, String text) {
+    static void open(String heading, String text) {
         if (latest != null) {
             latest.dispose();
         }
-        latest = new Notice(title, heading, text);
+        latest = new Notice(heading, text);
         latest.setVisible(true);
     }
 
-    private Notice(String title, String heading, String text) {
+    private Notice(String heading, String text) {
         JButton okButton = DialogStyle.primaryButton("OK");
         okButton.setFocusPainted(false);
         okButton.addActionListener(press -> dispose());
@@ -31,7 +31,7 @@ final class Notice extends JDialog {
         content.add(DialogStyle.heading(heading), BorderLayout.NORTH);
         content.add(makeText(text), BorderLayout.CENTER);
         content.add(DialogStyle.buttonRow(okButton), BorderLayout.SOUTH);
-        DialogStyle.layOut(this, title, content);
+        DialogStyle.layOut(this, "Share", content);
         getRootPane().setDefaultButton(okButton);
         okButton.requestFocusInWindow();
     }

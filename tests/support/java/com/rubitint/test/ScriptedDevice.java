@@ -63,9 +63,6 @@ public final class ScriptedDevice implements Device {
     public void composeMail(String address, String subject, String body) {}
 
     @Override
-    public void askForRating() {}
-
-    @Override
     public void share(File file, String text) {
         try {
             ShareFolder.keep(file.toPath());
