@@ -21,7 +21,7 @@ constexpr float kFrameInterval = 1.0f / 60;
 constexpr int64_t kLongAbsenceSeconds = int64_t{5} * 60 * 60;
 constexpr int kCreatedTwiceLine = 74;
 
-AppMain* application = nullptr;
+AppMain* gApplication = nullptr;
 
 void logStart(const char* type) {
     AppEvent("app_session").sparam("type", type).log();
@@ -74,14 +74,14 @@ engine::ContextAttributes AppMain::contextAttributes() const {
 }
 
 int AppMainCreate() {
-    if (application) FAssert::handleAssert("!application", "App/AppMain", kCreatedTwiceLine);
-    application = new AppMain;
+    if (gApplication) FAssert::handleAssert("!application", "App/AppMain", kCreatedTwiceLine);
+    gApplication = new AppMain;
     return std::atexit(AppMainDestroy);
 }
 
 void AppMainDestroy() {
-    if (!application) return;
-    delete std::exchange(application, nullptr);
+    if (!gApplication) return;
+    delete std::exchange(gApplication, nullptr);
     FSyncDestroyer::shared.destroy();
     delete AppUtils::shared;
 }

@@ -87,8 +87,8 @@ void ConsentScene::_welcomeNewPlayer() {
     // One change, so that a first start that is cut short is still to come.
     SQL::Transaction transaction(AppUtils::shared->database);
     AppSettings::set(kShouldCreateTutorial, false);
-    ABTest::get(ABTest::rewardedHelp).get();
-    ABTest& contentLevel = ABTest::get(ABTest::contentLevel);
+    ABTest::get(ABTest::kRewardedHelp).get();
+    ABTest& contentLevel = ABTest::get(ABTest::kContentLevel);
     if (AppUtils::shared->maxTextureSide >= kTestedTextureSide) {
         contentLevel.get();
     } else {
@@ -110,8 +110,8 @@ void ConsentScene::_welcomeNewPlayer() {
 
 void ConsentScene::_welcomeReturningPlayer() {
     // A player from before the tests keeps the game as it was.
-    ABTest::get(ABTest::rewardedHelp).set("on", false, "client_old_state");
-    ABTest& contentLevel = ABTest::get(ABTest::contentLevel);
+    ABTest::get(ABTest::kRewardedHelp).set("on", false, "client_old_state");
+    ABTest& contentLevel = ABTest::get(ABTest::kContentLevel);
     contentLevel.set("default", false, "client_old_state");
     contentLevel.triggerListener();
     _openLibrary();

@@ -17,7 +17,7 @@ using enum Samples::Unit;
 constexpr Pixel kStep{40, 25};
 constexpr int kBrushWidth = 17;
 /// A step that paints fewer pixels than this has met paint or another colour, and was too easy.
-constexpr int kLeastPixelsOfStep = 700;
+constexpr int kMinPixelsOfStep = 700;
 
 constexpr int kStepsInZigzag = 12;
 constexpr int kZigzagSpacing = 22;
@@ -46,7 +46,7 @@ double timeSteps(GamePlayer& player, const Path& path) {
         glFinish();
     });
     game.zoomNodeOnHoldEnd(nullptr);
-    require((sky.painted - paintedBefore) / GameCanvas::kPainted >= kLeastPixelsOfStep * kStepsInZigzag, "fresh paint");
+    require((sky.painted - paintedBefore) / GameCanvas::kPainted >= kMinPixelsOfStep * kStepsInZigzag, "fresh paint");
     return seconds / kStepsInZigzag;
 }
 
@@ -143,7 +143,7 @@ void measureStroke(Stage& stage, Figures& figures) {
         app.step(2, kPauseBetweenStrokes / 2);
         glFinish();
     }
-    require(player.paintedPixels() >= 2 * kZigzags * kLeastPixelsOfStep, "every stroke to paint");
+    require(player.paintedPixels() >= 2 * kZigzags * kMinPixelsOfStep, "every stroke to paint");
     player.leave();
     const double stroke = strokes.report();
     figures.stroke = stroke / reference.report();

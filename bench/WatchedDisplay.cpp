@@ -16,7 +16,7 @@ constexpr int kTabIconsHeight = 36;
 constexpr unsigned long kWhite = 0xffffff;
 
 constexpr auto kTimeBetweenLooks = std::chrono::milliseconds(2);
-constexpr int kMostLooks = 10000;
+constexpr int kMaxLooks = 10000;
 
 std::string sizeText(int width, int height) {
     return std::to_string(width) + 'x' + std::to_string(height);
@@ -52,7 +52,7 @@ std::unique_ptr<Process> WatchedDisplay::run(const std::string& program, std::ve
 
 void WatchedDisplay::waitForTabBar() const {
     for (int look = 0; !_showsTabBar(); ++look) {
-        require(look < kMostLooks, "the window to show a frame");
+        require(look < kMaxLooks, "the window to show a frame");
         std::this_thread::sleep_for(kTimeBetweenLooks);
     }
 }

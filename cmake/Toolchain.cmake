@@ -12,6 +12,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # What an Android package would hold under assets/: "fassets/", "bins/" and the tutorial pictures.
 set(RUBITINT_ASSETS_DIR ${PROJECT_BINARY_DIR}/share/assets)
+file(MAKE_DIRECTORY ${RUBITINT_ASSETS_DIR})
 # What a content server would hold: the catalogue and every picture.
 set(RUBITINT_CONTENT_DIR ${PROJECT_BINARY_DIR}/share/content)
 set(RUBITINT_JAR ${PROJECT_BINARY_DIR}/share/rubitint.jar)

@@ -49,7 +49,7 @@ std::string parseServer(const std::string& text) {
 
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
     Options options;
-    CLI::App app("Rubi Tint: color pictures by rubbing them.", "rubitint");
+    CLI::App app("Rubi Tint: colour pictures by rubbing them.", "rubitint");
     app.footer(
         "The left button is a finger. The wheel and the right button scroll and pan, Shift+wheel sideways;\n"
         "Ctrl+wheel zooms.");

@@ -20,8 +20,8 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, std::string_view content) {
     if (fs::exists(path) && readFile(path) == content) return;
     fs::create_directories(fs::absolute(path).parent_path());
-    const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
-    if (!FFileUtils::writeAtomically(path, {bytes})) throw PackError(path, "cannot be written");
+    if (!FFileUtils::writeAtomically(path, {FFileUtils::bytesOfText(content)}))
+        throw PackError(path, "cannot be written");
 }
 
 std::vector<std::string> listFiles(const std::string& folder) {

@@ -12,7 +12,7 @@ namespace {
 constexpr float kMargins = 40;
 constexpr float kGlideDuration = 0.35f;
 /// Keeps the picture the right way round, and touches convertible, in a viewport that is all margin.
-constexpr float kLeastScale = 0.001f;
+constexpr float kMinScale = 0.001f;
 
 constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
 /// Spots run downwards, and positions upwards.
@@ -42,7 +42,7 @@ engine::Vec2 GameCamera::_pictureSize() const {
 
 GameCamera::Pose GameCamera::fitted() const {
     const engine::Vec2 scales = (_viewSize() - kMargins) / _pictureSize();
-    return {_viewSize() * kMiddle, std::max(std::min(scales.x, scales.y), kLeastScale)};
+    return {_viewSize() * kMiddle, std::max(std::min(scales.x, scales.y), kMinScale)};
 }
 
 GameCamera::Pose GameCamera::closeUp(engine::Vec2 spot, float scale) const {

@@ -31,7 +31,7 @@ void GameScene::unlockHelp(int64_t pid, int64_t spid) {
 }
 
 void GameScene::_initializeHelpLock() {
-    _isHelpLocked = ABTest::get(ABTest::rewardedHelp).get() != "off" && !isUnlocked(_spid);
+    _isHelpLocked = ABTest::get(ABTest::kRewardedHelp).get() != "off" && !isUnlocked(_spid);
     if (_isHelpLocked) FPlatform::AdsRewardedEnable(true);
 }
 

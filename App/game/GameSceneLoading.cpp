@@ -37,7 +37,7 @@ constexpr double kListMargin = 10;
 /// Whether the picture is made of its palette's colours, the blends on their edges aside; a photo is not.
 bool isFlatArtwork(const FImage& picture, std::span<const uint32_t> palette) {
     constexpr int kProbesAcross = 32;
-    constexpr int kLeastMatches = kProbesAcross * kProbesAcross * 3 / 4;
+    constexpr int kMinMatches = kProbesAcross * kProbesAcross * 3 / 4;
     if (picture.isEmpty() || picture.channels < 3) return false;
     int matches = 0;
     for (int probe = 0; probe < kProbesAcross * kProbesAcross; ++probe) {
@@ -45,7 +45,7 @@ bool isFlatArtwork(const FImage& picture, std::span<const uint32_t> palette) {
                                              probe / kProbesAcross * picture.height / kProbesAcross);
         matches += std::ranges::find(palette, FColor_t(rgb[0], rgb[1], rgb[2], 0).packed()) != palette.end();
     }
-    return matches >= kLeastMatches;
+    return matches >= kMinMatches;
 }
 
 /// A completed picture stays completed until its new colouring is first committed.

@@ -8,12 +8,12 @@
 namespace {
 
 constexpr int kPhoneColumns = 2;
-constexpr float kLeastTabletCell = 150;
+constexpr float kMinTabletCell = 150;
 constexpr double kTargetRowOffset = -8;
 
 int columnsOf(const FScrollCtrl& grid) {
     if (!AppUtils::shared->isPadLayout) return kPhoneColumns;
-    return std::max(1, static_cast<int>(grid.node->contentSize().width / kLeastTabletCell));
+    return std::max(1, static_cast<int>(grid.node->contentSize().width / kMinTabletCell));
 }
 
 }  // namespace

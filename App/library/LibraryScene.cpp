@@ -51,7 +51,7 @@ void LibraryScene::componentPostInitialize() {
     fillMoreList(partOf<FScrollCtrl>(*_screenNode, kMoreList), *this, [this] { _unloadPages(); });
     node->fRequireComponent<FLayoutRoot>()->afterLayout = [this](LayoutLoopProcessor&) { _relayout(); };
     _buildTagStrip();
-    engine::Director::shared().eventDispatcher().addListener(AppInputTagEvent::eventName, *node,
+    engine::Director::shared().eventDispatcher().addListener(AppInputTagEvent::kName, *node,
                                                              [this](engine::Event& event) { _onTagTyped(event); });
 }
 

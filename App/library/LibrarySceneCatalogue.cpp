@@ -26,8 +26,8 @@ struct Layer {
     const char* loadReport;
     const char* parseReport;
 };
-constexpr Layer kStatic{AppUtils::staticContentFile, "library.main.static.load", "library.main.static.parse"};
-constexpr Layer kDynamic{AppUtils::dynamicContentFile, "library.main.dynamic.load", "library.main.dynamic.parse"};
+constexpr Layer kStatic{AppUtils::kStaticContentFile, "library.main.static.load", "library.main.static.parse"};
+constexpr Layer kDynamic{AppUtils::kDynamicContentFile, "library.main.dynamic.load", "library.main.dynamic.parse"};
 
 /// An error page can be JSON too: "404 Not Found" begins with a number.
 bool parseObject(const DownloadTask& task, Json::Value& document) {

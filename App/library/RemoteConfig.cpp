@@ -112,6 +112,6 @@ void applyCatalogueNews(const DoubleJson& content) {
     applyTagChanges(content.asArray("PTG", ""));
 
     const DoubleJson values = Catalogue::settings(content).asObject("AB", "abtests");
-    applyABValue(values, ABTest::rewardedHelp, {"on", "off"}, UnknownRewardedHelp);
-    applyABValue(values, ABTest::contentLevel, {"default", "easy"}, UnknownContentLevel);
+    applyABValue(values, ABTest::kRewardedHelp, {"on", "off"}, UnknownRewardedHelp);
+    applyABValue(values, ABTest::kContentLevel, {"default", "easy"}, UnknownContentLevel);
 }

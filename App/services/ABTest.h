@@ -12,8 +12,8 @@ public:
     using Listener = std::function<void(const std::string& value)>;
 
     /// The app's tests, which the hub registers at start-up.
-    static constexpr char rewardedHelp[] = "rewarded_help";
-    static constexpr char contentLevel[] = "content_level";
+    static constexpr char kRewardedHelp[] = "rewarded_help";
+    static constexpr char kContentLevel[] = "content_level";
 
     /// The test of that name, made without rules when it is new. It lives until the process ends.
     static ABTest& get(const std::string& name);

@@ -2,9 +2,6 @@
 
 #include "App/services/AppUtils.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "App/services/ABTest.h"
 #include "App/services/AppDataBase.h"
 #include "App/services/AppEvent.h"
@@ -17,6 +14,7 @@
 #include "App/services/IconTextureManager.h"
 #include "App/services/SettingKeys.h"
 #include "App/services/SysHelper.h"
+#include "mod/core/FUtils.h"
 #include "mod/engine/Director.h"
 #include "mod/engine/GlContext.h"
 #include "mod/ftarvo/FScene.h"
@@ -28,32 +26,25 @@ constexpr int kDatabaseNotOpenedReport = 110;
 constexpr int kSmallTextureSide = 1024;
 constexpr int kLargeTextureSide = 2048;
 
-char randomIdCharacter() {
-    static constexpr std::pair<char, uint32_t> classes[]{{'a', 26}, {'A', 26}, {'0', 10}};
-    const auto [first, size] = classes[arc4random_uniform(std::size(classes))];
-    return static_cast<char>(first + arc4random_uniform(size));
-}
-
 /// Lets the server tell our ids from made-up ones, so the rule must never change.
 char checkCharacterFor(char character) {
     return static_cast<char>('a' + (character * 7 + 3) % 26);
 }
 
 std::string makeDeviceId() {
-    constexpr size_t length = 12;
-    constexpr size_t checkPosition = 5;
-    std::string id(length, '\0');
-    std::generate(id.begin(), id.end(), randomIdCharacter);
-    id[checkPosition] = checkCharacterFor(id[checkPosition - 1]);
+    constexpr int kLength = 12;
+    constexpr size_t kCheckPosition = 5;
+    std::string id = FUtils::str_getrand(kLength);
+    id[kCheckPosition] = checkCharacterFor(id[kCheckPosition - 1]);
     return id;
 }
 
 std::string loadOrMakeDeviceId() {
-    constexpr char key[] = "gdid";
-    std::string id = AppSettings::get<std::string>(key);
+    constexpr char kKey[] = "gdid";
+    std::string id = AppSettings::get<std::string>(kKey);
     if (id.empty()) {
         id = makeDeviceId();
-        AppSettings::set(key, id);
+        AppSettings::set(kKey, id);
     }
     return id;
 }
@@ -143,8 +134,8 @@ void AppUtils::_openDatabase() {
 }
 
 void AppUtils::_registerABTests() {
-    ABTest::get(ABTest::rewardedHelp).addRule(0, "on").addRule(100, "off");
-    ABTest::get(ABTest::contentLevel)
+    ABTest::get(ABTest::kRewardedHelp).addRule(0, "on").addRule(100, "off");
+    ABTest::get(ABTest::kContentLevel)
         .addRule(100, "default")
         .addRule(0, "easy")
         .setUpdateListener([this](const std::string& value) { contentLevelEasy = value == "easy"; });

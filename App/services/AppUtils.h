@@ -87,8 +87,8 @@ public:
     static void storeFile(const std::string& path, const FHeap<uint8_t>& bytes);
 
     /// The names, in the documents directory, of the last good copies of the two catalogue documents.
-    static constexpr char staticContentFile[] = "content-stat";
-    static constexpr char dynamicContentFile[] = "content-dyn";
+    static constexpr char kStaticContentFile[] = "content-stat";
+    static constexpr char kDynamicContentFile[] = "content-dyn";
 
     /// Parses the file `name` of the documents directory. `json` is null when it is missing or (reported) damaged.
     static void loadLastContent(Json::Value& json, const std::string& name);

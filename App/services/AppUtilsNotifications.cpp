@@ -49,7 +49,7 @@ void AppUtils::scheduleLocalNotifications(const DoubleJson& notifications, bool 
 
 void AppUtils::updateLocalNotifications() {
     DoubleJsonRoot catalogue;
-    loadLastContent(catalogue.baseDocument, staticContentFile);
-    loadLastContent(catalogue.overrideDocument, dynamicContentFile);
+    loadLastContent(catalogue.baseDocument, kStaticContentFile);
+    loadLastContent(catalogue.overrideDocument, kDynamicContentFile);
     scheduleLocalNotifications(catalogue.asObject("N", "notifications"), false);
 }

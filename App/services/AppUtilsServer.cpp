@@ -18,7 +18,7 @@ Url AppUtils::getAPIUrl() {
     url.query["appver"] = SysHelper::getAppVersion();
     url.query["dbver"] = std::to_string(AppSettings::get<int64_t>(SettingKeys::databaseVersion));
 
-    for (const std::string test : {ABTest::rewardedHelp, ABTest::contentLevel}) {
+    for (const std::string test : {ABTest::kRewardedHelp, ABTest::kContentLevel}) {
         std::string value, source;
         if (!ABTest::get(test).tryGetValue(value, source)) continue;
         url.query["ab_" + test + "_value"] = value;

@@ -49,6 +49,7 @@ inline constexpr Field kMainImageCodec = {18, 1};
 inline constexpr Field kValuesLength = {19, 2};
 inline constexpr uint32_t kCodecBits = 0x0f;
 
+/// The first kHeaderSize bytes, as numbers. Lengths are bytes.
 struct Header {
     uint16_t seed = 0;
     uint16_t metadataLength = 0;

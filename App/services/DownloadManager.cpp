@@ -10,7 +10,7 @@ using State = TaskManager::Task::State;
 
 namespace {
 
-constexpr int kMaximumRunning = 3;
+constexpr int kMaxRunning = 3;
 constexpr std::chrono::seconds kTimeout{10};
 constexpr int kStatusOk = 200;
 
@@ -48,7 +48,7 @@ bool storeInCache(const DownloadTask& task, std::span<const uint8_t> body) {
 
 }  // namespace
 
-DownloadManager::DownloadManager() : TaskManager(kMaximumRunning) {}
+DownloadManager::DownloadManager() : TaskManager(kMaxRunning) {}
 
 void DownloadManager::process(Task& task) {
     auto& download = static_cast<DownloadTask&>(task);

@@ -21,14 +21,12 @@ constexpr char kStartSource[] = "bool GameActiveSave::start(int, int)";
 constexpr int kStartHeaderFailed = 31;
 
 constexpr char kSaveSource[] = "bool GameActiveSave::save(const FImageBuffer<uint8_t> &)";
-enum SaveCode {
-    kWrongChannels = 38,
-    kWrongSize = 40,
-    kSlotBFailed = 46,
-    kGenerationBFailed = 52,
-    kSlotAFailed = 58,
-    kGenerationAFailed = 64,
-};
+constexpr int kWrongChannels = 38;
+constexpr int kWrongSize = 40;
+constexpr int kSlotBFailed = 46;
+constexpr int kGenerationBFailed = 52;
+constexpr int kSlotAFailed = 58;
+constexpr int kGenerationAFailed = 64;
 
 constexpr char kCommitSource[] = "bool GameActiveSave::commit(const FImageBuffer<uint8_t> &, const int64_t, double &)";
 constexpr MapFile::WriteCodes kProgressCodes = {.open = 78, .header = 86, .data = 90};

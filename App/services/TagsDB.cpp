@@ -47,6 +47,7 @@ void TagsDB::save() const {
     }
 
     const std::string text = FJson::write(document);
-    const FFileUtils::Bytes bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (!FFileUtils::writeAtomically(savedPath(), {bytes})) AppUtils::internalError(kSaveSource, NotWritten);
+    if (!FFileUtils::writeAtomically(savedPath(), {FFileUtils::bytesOfText(text)})) {
+        AppUtils::internalError(kSaveSource, NotWritten);
+    }
 }

@@ -19,7 +19,6 @@ public:
 
     /// Plays from the start.
     void play();
-    bool isPlaying() const { return _isPlaying; }
 
     /// What the replay button does: skips to the end of a replay that is playing, and otherwise starts one.
     void toggle();

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kDailyDays = 45;
-constexpr Json::ArrayIndex kMostRelated = 4;
+constexpr Json::ArrayIndex kMaxRelated = 4;
 
 Json::Value parse(const std::string& text) {
     Json::Value document;
@@ -37,7 +37,7 @@ Json::Value picturesLike(const Json::Value& catalogue, int64_t spid) {
         const Json::Value& pictures = tag["pics"];
         for (Json::ArrayIndex i = 0; i < pictures.size(); ++i) {
             if (pictures[i]["id"].asInt64() != spid) continue;
-            for (Json::ArrayIndex next = 1; next <= std::min(kMostRelated, pictures.size() - 1); ++next) {
+            for (Json::ArrayIndex next = 1; next <= std::min(kMaxRelated, pictures.size() - 1); ++next) {
                 related.append(pictures[(i + next) % pictures.size()]);
             }
             return related;

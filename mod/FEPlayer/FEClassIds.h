@@ -6,7 +6,7 @@
 /// A class that a prefab may name. The packer checks prefabs against this list, because it cannot ask the registry
 /// of a running library; a new properties manager needs a row here.
 struct FEClassId {
-    static constexpr std::string_view plainNode = "vexi7-0000-classNode";
+    static constexpr std::string_view kPlainNode = "vexi7-0000-classNode";
 
     std::string_view id;
     bool isComponent;
@@ -14,7 +14,7 @@ struct FEClassId {
     std::string_view base;
 };
 
-inline constexpr auto feClassIds = std::to_array<FEClassId>({
+inline constexpr auto kClassIds = std::to_array<FEClassId>({
     {"1111-0000-FButtonPerformer", true, ""},
     {"1111-0000-FTouchPerformer", true, ""},
     {"1111-0000-FLayout4", true, ""},
@@ -30,13 +30,13 @@ inline constexpr auto feClassIds = std::to_array<FEClassId>({
     {"1111-0000-FTiledSprite", true, ""},
     {"1111-0000-FAnimator", true, ""},
     {"1111-0000-FTakeScreenshot", true, ""},
-    {FEClassId::plainNode, false, ""},
-    {"vexi7-0000-classSprite", false, FEClassId::plainNode},
-    {"vexi7-0000-classDrawNode", false, FEClassId::plainNode},
-    {"vexi7-0000-classFClippingRectangleNode", false, FEClassId::plainNode},
-    {"1111-0000-FTouchProcessorLayer", false, FEClassId::plainNode},
-    {"vexi7-0000-classSprite3D", false, FEClassId::plainNode},
-    {"vexi7-0000-classParticleSystem", false, FEClassId::plainNode},
+    {FEClassId::kPlainNode, false, ""},
+    {"vexi7-0000-classSprite", false, FEClassId::kPlainNode},
+    {"vexi7-0000-classDrawNode", false, FEClassId::kPlainNode},
+    {"vexi7-0000-classFClippingRectangleNode", false, FEClassId::kPlainNode},
+    {"1111-0000-FTouchProcessorLayer", false, FEClassId::kPlainNode},
+    {"vexi7-0000-classSprite3D", false, FEClassId::kPlainNode},
+    {"vexi7-0000-classParticleSystem", false, FEClassId::kPlainNode},
     {"vexi7-0000-classParticleSystemQuad", false, "vexi7-0000-classParticleSystem"},
     {"1111-0000-MaskedSprite", false, "vexi7-0000-classSprite"},
     {"1111-0000-Pie", true, ""},

@@ -23,7 +23,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::pair<const char*, float ParticleSettings::*> particleNumbers[] = {
+constexpr std::pair<const char*, float ParticleSettings::*> kParticleNumbers[] = {
     {"Speed", &ParticleSettings::speed},
     {"SpeedVar", &ParticleSettings::speedVar},
     {"TangentialAccel", &ParticleSettings::tangentialAccel},
@@ -52,7 +52,7 @@ constexpr std::pair<const char*, float ParticleSettings::*> particleNumbers[] = 
     {"EmissionRate", &ParticleSettings::emissionRate},
 };
 
-constexpr std::pair<const char*, Color4F ParticleSettings::*> particleColors[] = {
+constexpr std::pair<const char*, Color4F ParticleSettings::*> kParticleColors[] = {
     {"StartColor", &ParticleSettings::startColor},
     {"StartColorVar", &ParticleSettings::startColorVar},
     {"EndColor", &ParticleSettings::endColor},
@@ -145,8 +145,8 @@ void ParticleSystem::FEPropertiesManagerObject::loadJson(ParticleSystem& system,
                                                          bool useDefaults) {
     ParticleSettings& settings = system.settings;
     if (useDefaults) settings = {};
-    for (const auto& [key, number] : particleNumbers) feDeserialize(settings.*number, json[key]);
-    for (const auto& [key, color] : particleColors) {
+    for (const auto& [key, number] : kParticleNumbers) feDeserialize(settings.*number, json[key]);
+    for (const auto& [key, color] : kParticleColors) {
         if (FColor_t packed; feDeserialize(packed, json[key])) settings.*color = packed;
     }
     feDeserialize(settings.gravity, json["Gravity"]);

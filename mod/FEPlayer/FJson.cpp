@@ -44,7 +44,7 @@ bool parse(std::string_view text, Json::Value& document, std::string* error) {
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
     builder["collectComments"] = false;
-    builder["stackLimit"] = maxDepth;
+    builder["stackLimit"] = kMaxDepth;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
 
     Json::Value parsed;

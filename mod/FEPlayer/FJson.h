@@ -19,7 +19,7 @@
 namespace FJson {
 
 /// Arrays and objects nested deeper than this are refused, so that no document can exhaust the stack.
-inline constexpr int maxDepth = 256;
+inline constexpr int kMaxDepth = 256;
 
 /// Reads one value; comments are allowed. On failure `document` is null and `error`, when given, says where and why.
 bool parse(std::string_view text, Json::Value& document, std::string* error = nullptr);

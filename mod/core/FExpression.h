@@ -33,7 +33,7 @@ public:
         template <std::same_as<double>... Args>
         class Variable : public VariableBase {
         public:
-            static_assert(sizeof...(Args) <= FExpressionType::kMostArguments);
+            static_assert(sizeof...(Args) <= FExpressionType::kMaxArguments);
 
             explicit Variable(std::function<double(Args...)> closure)
                 : VariableBase(FExpressionType::kClosure + sizeof...(Args),

@@ -14,10 +14,10 @@ namespace {
 using Type = FExpressionType;
 
 /// Parsing, evaluating and freeing all recurse, so the text must not decide how deep they go.
-constexpr int kMostLevels = 1000;
+constexpr int kMaxLevels = 1000;
 
 /// From the loosest binding to the tightest.
-enum Precedence { kList, kSum, kProduct, kPower };
+enum Precedence { List, Sum, Product, Power };
 
 struct Operator {
     char symbol;
@@ -28,13 +28,13 @@ struct Operator {
 };
 
 constexpr Operator kOperators[] = {
-    {',', kList, [](double, double b) { return b; }},
-    {'+', kSum, [](double a, double b) { return a + b; }},
-    {'-', kSum, [](double a, double b) { return a - b; }},
-    {'*', kProduct, [](double a, double b) { return a * b; }},
-    {'/', kProduct, [](double a, double b) { return a / b; }},
-    {'%', kProduct, ::fmod},
-    {'^', kPower, ::pow},
+    {',', List, [](double, double b) { return b; }},
+    {'+', Sum, [](double a, double b) { return a + b; }},
+    {'-', Sum, [](double a, double b) { return a - b; }},
+    {'*', Product, [](double a, double b) { return a * b; }},
+    {'/', Product, [](double a, double b) { return a / b; }},
+    {'%', Product, ::fmod},
+    {'^', Power, ::pow},
 };
 
 double negated(double a) {
@@ -91,7 +91,7 @@ public:
 
     te_expr* compile() {
         _advance();
-        Branch tree = _operations(kList);
+        Branch tree = _operations(List);
         if (_token != kEnd) throw SyntaxError();
         return tree.release();
     }
@@ -165,7 +165,7 @@ private:
     Branch _signed() {
         bool isNegative = false;
         for (; _token == '+' || _token == '-'; _advance()) isNegative ^= _token == '-';
-        if (++_depth > kMostLevels) throw SyntaxError();
+        if (++_depth > kMaxLevels) throw SyntaxError();
         Branch base = _base();
         --_depth;
         if (!isNegative) return base;
@@ -176,7 +176,7 @@ private:
 
     Branch _base() {
         if (_accept('(')) {
-            Branch inside = _operations(kList);
+            Branch inside = _operations(List);
             _expect(')');
             return inside;
         }
@@ -196,7 +196,7 @@ private:
         } else {
             for (int i = 0; i < count; ++i) {
                 _expect(i == 0 ? '(' : ',');
-                call.addArgument(_operations(kSum));
+                call.addArgument(_operations(Sum));
             }
             _expect(')');
         }
@@ -204,7 +204,7 @@ private:
 
     static Branch _completed(Branch branch) {
         branch.fold();
-        if (branch.height() > kMostLevels) throw SyntaxError();
+        if (branch.height() > kMaxLevels) throw SyntaxError();
         return branch;
     }
 

@@ -34,7 +34,7 @@ double callWith(const te_expr& node, std::index_sequence<Index...>) {
 constexpr auto kCallers = []<size_t... Count>(std::index_sequence<Count...>) {
     return std::array{+[](const te_expr& node) { return callWith(node, std::make_index_sequence<Count>()); }...};
 }
-(std::make_index_sequence<Type::kMostArguments + 1>());
+(std::make_index_sequence<Type::kMaxArguments + 1>());
 
 void printIndented(const te_expr& node, int depth) {
     std::printf("%*s", depth, "");

@@ -26,15 +26,15 @@ struct FExpressionType {
     /// It has no effect on a closure.
     static constexpr int kPure = 32;
 
-    static constexpr int kMostArguments = 7;
+    static constexpr int kMaxArguments = 7;
 
     /// Without the number of arguments and the flag. For a type that is not valid, none of the four.
     static constexpr int kindOf(int type) {
         const int plain = type & ~kPure;
-        return plain >= kFunction ? plain & ~kMostArguments : plain;
+        return plain >= kFunction ? plain & ~kMaxArguments : plain;
     }
     static constexpr bool isCall(int type) { return kindOf(type) == kFunction || kindOf(type) == kClosure; }
-    static constexpr int argumentCountOf(int type) { return isCall(type) ? type & kMostArguments : 0; }
+    static constexpr int argumentCountOf(int type) { return isCall(type) ? type & kMaxArguments : 0; }
 };
 
 extern "C" {
@@ -47,7 +47,7 @@ struct te_expr {
         const double* bound;
         const void* function;
     };
-    te_expr* parameters[FExpressionType::kMostArguments];
+    te_expr* parameters[FExpressionType::kMaxArguments];
     /// A closure's first argument.
     void* context;
 };

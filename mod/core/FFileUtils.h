@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 /// Questions to, and changes of, the file system. Any thread.
 class FFileUtils {
@@ -45,4 +46,7 @@ public:
     template <class Record>
     requires std::has_unique_object_representations_v<Record>
     static Bytes bytesOf(const Record& record) { return {reinterpret_cast<const uint8_t*>(&record), sizeof record}; }
+    static Bytes bytesOfText(std::string_view text) {
+        return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+    }
 };

@@ -7,24 +7,24 @@ namespace engine {
 
 namespace {
 
-Application* newest = nullptr;
+Application* gNewest = nullptr;
 
 }  // namespace
 
 Application::Application() {
-    newest = this;
+    gNewest = this;
 }
 
 Application::~Application() {
-    if (newest != this) return;
-    newest = nullptr;
+    if (gNewest != this) return;
+    gNewest = nullptr;
     // This runs at process exit, when the GL driver may already have shut down.
     GlContext::end();
     Director::shared().end();
 }
 
 Application* Application::current() {
-    return newest;
+    return gNewest;
 }
 
 }  // namespace engine

@@ -10,7 +10,6 @@ class ClippingRectangleNode : public Node {
 public:
     /// In the node's own space.
     void setClippingRegion(const Rect& region) { _region = region; }
-    const Rect& clippingRegion() const { return _region; }
 
 protected:
     void drawSubtree(Renderer& renderer, const Mat4& transform, uint32_t flags) override;

@@ -24,7 +24,7 @@ void DrawNode::fSetDefaultProgramState() {
 
 void DrawNode::addPolygon(std::span<const Vec2> corners, Color4B color) {
     const size_t first = _vertices.size();
-    if (first + corners.size() > kMostVertices) return;
+    if (first + corners.size() > kMaxVertices) return;
     for (const Vec2 corner : corners) _vertices.push_back({.position = {corner, 0}, .color = color});
     for (size_t last = first + 2; last < _vertices.size(); ++last) {
         for (const size_t index : {first, last - 1, last}) _indices.push_back(static_cast<uint16_t>(index));

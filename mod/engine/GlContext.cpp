@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-GlContext::Generation lastGeneration = 0;
-GlContext::Generation liveGeneration = 0;
+GlContext::Generation gLastGeneration = 0;
+GlContext::Generation gLiveGeneration = 0;
 
 std::string_view glText(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -19,28 +19,28 @@ std::string_view glText(GLenum name) {
 }  // namespace
 
 GlContext::Generation GlContext::current() {
-    return liveGeneration;
+    return gLiveGeneration;
 }
 
 void GlContext::begin() {
-    liveGeneration = ++lastGeneration;
+    gLiveGeneration = ++gLastGeneration;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
 }
 
 void GlContext::end() {
-    liveGeneration = 0;
+    gLiveGeneration = 0;
 }
 
 int GlContext::maxTextureSize() {
     GLint size = 0;
-    if (liveGeneration) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    if (gLiveGeneration) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size;
 }
 
 bool GlContext::hasMipmapsOfAnySize() {
-    return liveGeneration && (!glText(GL_VERSION).starts_with("OpenGL ES 2") ||
-                              glText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos);
+    return gLiveGeneration && (!glText(GL_VERSION).starts_with("OpenGL ES 2") ||
+                               glText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+/// What HttpClient::send is to ask for.
 struct HttpRequest {
     enum class Method { Get, Post };
 
@@ -22,6 +23,7 @@ struct HttpRequest {
     std::chrono::seconds readTimeout{60};
 };
 
+/// How a request ended.
 struct HttpResponse {
     /// The server's status, or 0 when no whole answer arrived; `error` then says why.
     int statusCode = 0;

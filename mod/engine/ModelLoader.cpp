@@ -91,7 +91,7 @@ Model::Mesh readMesh(const tinygltf::Model& file, const tinygltf::Primitive& pri
     const auto texCoords = readAttribute(file, primitive, "TEXCOORD_0");
     const auto colors = readAttribute(file, primitive, "COLOR_0");
     const glm::vec4 tint = baseColor(file, primitive);
-    require(positions.size() <= kMostVertices);
+    require(positions.size() <= kMaxVertices);
 
     Model::Mesh mesh;
     for (size_t i = 0; i < positions.size(); ++i) {

@@ -26,7 +26,7 @@ void ParticleSystem::_emit(float dt) {
     if (!(emitting > 0 && settings.emissionRate > 0)) return;
     _timeEmitted += emitting;
 
-    const auto limit = std::min(static_cast<size_t>(std::max(settings.totalParticles, 0)), kMostQuads);
+    const auto limit = std::min(static_cast<size_t>(std::max(settings.totalParticles, 0)), kMaxQuads);
     const Vec2 source = transformPoint(_nodeToBirthSpace(), settings.sourcePosition);
     _birthsOwed = std::min(_birthsOwed + emitting * settings.emissionRate, static_cast<float>(limit) + 1);
     for (; _birthsOwed >= 1; --_birthsOwed) {

@@ -139,7 +139,7 @@ void Program::_listUniforms() {
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(_name, i, name.size(), nullptr, &size, &type, name.data());
-        _uniforms.push_back({name.data(), glGetUniformLocation(_name, name.data())});
+        _uniforms.push_back({name.data(), glGetUniformLocation(_name, name.data()), type});
     }
 }
 

@@ -20,10 +20,21 @@ enum class BuiltinProgram {
 
 /// A linked pair of GLSL ES 1.00 shaders, which builds itself again after a lost context.
 ///
-/// The renderer feeds "u_MVPMatrix" (the projection: positions arrive in world space) and "u_texture" (the draw's own
-/// texture). A fragment shader need not state a default float precision.
+/// A fragment shader need not state a default float precision.
 class Program : public Object {
 public:
+    struct Uniform {
+        std::string name;
+        int location;
+        /// GL's name for its type.
+        unsigned type;
+    };
+
+    /// The uniforms that the renderer feeds: the projection (positions arrive in world space) and the draw's own
+    /// texture.
+    static constexpr std::string_view kProjectionUniform = "u_MVPMatrix";
+    static constexpr std::string_view kTextureUniform = "u_texture";
+
     /// Empty, with the compiler's message on standard error, when a stage does not compile or they do not link.
     static FObjectWrapper<Program> compile(std::string vertexSource, std::string fragmentSource);
     static Program* builtin(BuiltinProgram which);
@@ -36,13 +47,9 @@ public:
     bool use();
     /// -1 when the program has no such uniform.
     int uniformLocation(std::string_view name) const;
+    const std::vector<Uniform>& uniforms() const { return _uniforms; }
 
 private:
-    struct Uniform {
-        std::string name;
-        int location;
-    };
-
     Program(std::string vertexSource, std::string fragmentSource);
     bool _build();
     void _listUniforms();

@@ -26,6 +26,23 @@ struct UniformSender {
     }
 };
 
+/// GL keeps the values in the program, which all its states share. No state can set a type that is not listed.
+void resetUniform(const Program::Uniform& uniform) {
+    if (uniform.name == Program::kProjectionUniform || uniform.name == Program::kTextureUniform) return;
+    const UniformSender send{uniform.location};
+    switch (uniform.type) {
+        case GL_BOOL:
+        case GL_FLOAT: return send(0.0f);
+        case GL_BOOL_VEC2:
+        case GL_FLOAT_VEC2: return send(Vec2(0));
+        case GL_BOOL_VEC4:
+        case GL_FLOAT_VEC4: return send(Color4F{});
+        case GL_FLOAT_MAT4: return send(Mat4(0));
+        case GL_SAMPLER_2D: return glUniform1i(uniform.location, 0);
+        default: return;
+    }
+}
+
 }  // namespace
 
 void ProgramState::setUniform(std::string_view name, Value value) {
@@ -49,9 +66,13 @@ bool ProgramState::drawsLike(const ProgramState& other) const {
 
 bool ProgramState::apply() const {
     UniformSender sender;
-    for (const Uniform& uniform : _uniforms) {
-        sender.location = _program->uniformLocation(uniform.name);
-        if (sender.location >= 0) std::visit(sender, uniform.value);
+    for (const Program::Uniform& wanted : _program->uniforms()) {
+        if (const Value* value = uniform(wanted.name)) {
+            sender.location = wanted.location;
+            std::visit(sender, *value);
+        } else {
+            resetUniform(wanted);
+        }
     }
     glActiveTexture(GL_TEXTURE0);
     return sender.texturesAreValid;

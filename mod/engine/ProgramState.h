@@ -13,7 +13,8 @@
 namespace engine {
 
 /// A program with one user's uniform values. The values are read when the frame is rendered, not when a draw is
-/// queued. Names that the program lacks are kept and ignored.
+/// queued. Names that the program lacks are kept and ignored. A uniform that was never set is zero, whatever other
+/// states of the program hold; such a sampler reads the draw's own texture.
 class ProgramState : public Object {
 public:
     using Value = std::variant<float, Vec2, Color4F, Mat4, FObjectWrapper<Texture>>;

@@ -86,7 +86,7 @@ Renderer::Batch& Renderer::_batchFor(const TrianglesCommand& command) {
         last->blend == command.blend && last->depthTest == command.depthTest &&
         last->destination.target.get() == destination.target.get() && last->destination.clip == destination.clip &&
         last->programState->drawsLike(*command.programState) &&
-        _vertices.size() - last->firstVertex + command.vertices.size() <= kMostVertices) {
+        _vertices.size() - last->firstVertex + command.vertices.size() <= kMaxVertices) {
         return *last;
     }
     return std::get<Batch>(
@@ -174,8 +174,8 @@ void Renderer::_run(const Batch& batch) {
 
     Program& program = *batch.programState->program();
     if ((batch.texture && !batch.texture->isValid()) || !_bind(batch.destination) || !program.use()) return;
-    glUniformMatrix4fv(program.uniformLocation("u_MVPMatrix"), 1, GL_FALSE, &_projection[0][0]);
-    glUniform1i(program.uniformLocation("u_texture"), 0);
+    glUniformMatrix4fv(program.uniformLocation(Program::kProjectionUniform), 1, GL_FALSE, &_projection[0][0]);
+    glUniform1i(program.uniformLocation(Program::kTextureUniform), 0);
     if (!batch.programState->apply()) return;
     glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->glName() : 0);
 

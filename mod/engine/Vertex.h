@@ -19,11 +19,12 @@ struct Vertex {
 static_assert(sizeof(Vertex) == 32 && offsetof(Vertex, color) == 12 && offsetof(Vertex, texCoord1) == 24);
 
 /// As many as the 16-bit indices of one draw can address.
-inline constexpr size_t kMostVertices = 65536;
-inline constexpr size_t kMostQuads = kMostVertices / 4;
+inline constexpr size_t kMaxVertices = 65536;
+inline constexpr size_t kMaxQuads = kMaxVertices / 4;
 /// The two triangles of four vertices that go round a quad.
 inline constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
+/// A sprite's corners. They do not go round, so kQuadIndices is not for them.
 struct Quad {
     Vertex bottomLeft, bottomRight, topLeft, topRight;
 };

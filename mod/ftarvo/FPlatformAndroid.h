@@ -51,14 +51,11 @@ public:
     static void LogEvent(const std::string& name, const std::map<std::string, std::string>& strings,
                          const std::map<std::string, int64_t>& integers, const std::map<std::string, double>& doubles);
 
-    /// \name Inbound hooks
-    /// The app defines them. Each runs on the thread that called the native export.
-    /// @{
+    // Inbound hooks, which the app defines. Each runs on the thread that called the native export.
     static void OnConsented();
     static void OnResetConsented();
     static void SetIsPad(bool pad, bool padLayout);
     static void SetBannerHeight(int height);
     static void OnNavigationUrl(const std::string& url);
     static void OnLowMemory();
-    /// @}
 };

@@ -30,7 +30,7 @@ std::vector<Strip> stripsAlong(const Axis& axis, float nodeLength) {
     if (!(axis.step > 0)) return strips;
 
     const float perPoint = axis.textureLength > 0 ? 1 / axis.textureLength : 0;
-    for (size_t i = 0; i < engine::kMostQuads && static_cast<float>(i) * axis.step < nodeLength; ++i) {
+    for (size_t i = 0; i < engine::kMaxQuads && static_cast<float>(i) * axis.step < nodeLength; ++i) {
         const float start = axis.offset + static_cast<float>(i) * axis.step;
         const float length = std::min(axis.regionLength, nodeLength - start);
         if (length < 0) break;

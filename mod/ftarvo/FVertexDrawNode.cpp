@@ -17,7 +17,7 @@ void FVertexDrawNode::clearGeometry() {
 
 bool FVertexDrawNode::addQuad(const engine::Rect& rect, const engine::Rect& texture, engine::Color4B color) {
     using engine::Vec2;
-    if (static_cast<size_t>(vertices.count) + 4 > engine::kMostVertices) return false;
+    if (static_cast<size_t>(vertices.count) + 4 > engine::kMaxVertices) return false;
     for (const uint16_t index : engine::kQuadIndices) indices.add(static_cast<unsigned short>(vertices.count + index));
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         vertices.add({.position = {rect.x + corner.x * rect.width, rect.y + corner.y * rect.height, 0},

@@ -36,8 +36,8 @@ int daysInFourYears(int firstYear) {
 }
 
 int daysInMonth(int year, int month) {
-    static constexpr std::array<int, kMonthsPerYear> common{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return common[month] + (month == kFebruary && DateTime::isleap(year));
+    static constexpr std::array<int, kMonthsPerYear> kCommon{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kCommon[month] + (month == kFebruary && DateTime::isleap(year));
 }
 
 /// Reads the digits at `text` and moves past them. A number too large for an int stops at the largest.
@@ -98,12 +98,12 @@ std::string DateTime::asString(bool dateOnlyAtMidnight) const {
 
 std::string DateTime::asDistanceString(int64_t seconds) {
     if (seconds == 0) return "0s";
-    static constexpr std::pair<char, int64_t> units[]{
+    static constexpr std::pair<char, int64_t> kUnits[]{
         {'s', kSecondsPerMinute}, {'m', kMinutesPerHour}, {'h', kHoursPerDay}};
 
     std::string text;
     int64_t rest = seconds;
-    for (const auto& [letter, limit] : units) {
+    for (const auto& [letter, limit] : kUnits) {
         if (rest % limit != 0 || !text.empty()) text.insert(0, std::to_string(rest % limit) + letter);
         rest /= limit;
         if (rest == 0) return text;
@@ -131,8 +131,8 @@ int64_t DateTime::_mktime2(const std::tm& fields, int hours) {
 
 void DateTime::_gmtime2(int64_t stamp, std::tm* fields, int hours) {
     // A stamp may come from a damaged file, and the years below are counted one by one.
-    constexpr int64_t endOfYear9999 = 253'402'300'799;
-    const int64_t seconds = std::clamp(stamp, -endOfYear9999, endOfYear9999) + hours * kSecondsPerHour;
+    constexpr int64_t kEndOfYear9999 = 253'402'300'799;
+    const int64_t seconds = std::clamp(stamp, -kEndOfYear9999, kEndOfYear9999) + hours * kSecondsPerHour;
     fields->tm_hour = static_cast<int>(seconds / kSecondsPerHour % kHoursPerDay);
     fields->tm_min = static_cast<int>(seconds / kSecondsPerMinute % kMinutesPerHour);
     fields->tm_sec = static_cast<int>(seconds % kSecondsPerMinute);

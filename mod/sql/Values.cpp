@@ -13,8 +13,8 @@ void bindValue(sqlite3_stmt* statement, int index, double value) {
 }
 
 void bindValue(sqlite3_stmt* statement, int index, const char* value) {
-    constexpr int upToTerminator = -1;
-    sqlite3_bind_text(statement, index, value, upToTerminator, SQLITE_STATIC);
+    constexpr int kUpToTerminator = -1;
+    sqlite3_bind_text(statement, index, value, kUpToTerminator, SQLITE_STATIC);
 }
 
 void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {

@@ -9,7 +9,7 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
 
-constexpr unsigned kMostChanges = 12;
+constexpr unsigned kMaxChanges = 12;
 constexpr size_t kTextGrowth = 16;
 
 constexpr char kOddValues[] = R"([null, true, 0, 1, 2, 3, -1, -2, -3, 100, 0.5, -1e300, 1e19, 2147483647, 2147483648,
@@ -60,7 +60,7 @@ std::string mutatedJson(std::string_view text, unsigned seed) {
     if (!FJson::parse(text, document)) return "{}";
 
     Random random(seed);
-    for (auto changes = 1 + random() % kMostChanges; changes > 0; --changes) {
+    for (auto changes = 1 + random() % kMaxChanges; changes > 0; --changes) {
         std::vector<Json::Value*> all;
         collect(document, all);
         Json::Value& chosen = *all[random() % all.size()];

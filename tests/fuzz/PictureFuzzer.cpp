@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int64_t kPid = 1;
-constexpr int kMostStrokes = 4;
+constexpr int kMaxStrokes = 4;
 
 /// The bytes of an input's first piece. Sizes are stored less one.
 enum Field { Strokes, Width, Height, Colours, ImageWidth, ImageHeight, ImageColours, OrderWidth };
@@ -58,7 +58,7 @@ void fuzz::run(std::string_view input) {
     if (!showScreen<GameScene>(*gApp, [](GameScene& game) { return game.load(kPid, 1, false, "fuzz"); })) return;
     GamePlayer player(*gApp);
     player.tapButton("btnHelp");
-    const int strokes = byteAt(fields, Strokes) % (kMostStrokes + 1);
+    const int strokes = byteAt(fields, Strokes) % (kMaxStrokes + 1);
     for (int i = 0; i < strokes && !player.game().isCompleted(); ++i) player.rubActiveColor();
     gApp->step(2, 1);
 }

@@ -30,8 +30,8 @@ FWindow* settledWindow() {
 }  // namespace
 
 FWindow* waitForScreen(Harness& app) {
-    constexpr int kMostFrames = 100;
-    for (int frame = 0; frame < kMostFrames && !settledWindow(); ++frame) app.step(1, kLongFrame);
+    constexpr int kMaxFrames = 100;
+    for (int frame = 0; frame < kMaxFrames && !settledWindow(); ++frame) app.step(1, kLongFrame);
     return settledWindow();
 }
 

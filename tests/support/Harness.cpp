@@ -180,6 +180,11 @@ Screenshot Harness::screenshot() const {
     return {_toPixels(_options.size.width), _toPixels(_options.size.height), _options.scale};
 }
 
+Screenshot Harness::nextFrame() {
+    step();
+    return screenshot();
+}
+
 void Harness::verify() {
     _journal.verify();
     for (const std::string& warning : JniWarnings::take()) ADD_FAILURE() << warning;

@@ -25,6 +25,7 @@ enum class Boot {
     EngineOnly,
 };
 
+/// The device that a Harness pretends to be, and what it starts on it.
 struct HarnessOptions {
     Boot boot = Boot::App;
     /// The screen in points, and its pixels to a point.
@@ -102,6 +103,8 @@ public:
 
     /// The frame that was drawn last.
     Screenshot screenshot() const;
+    /// Steps one frame, and answers it.
+    Screenshot nextFrame();
     /// What the library has asked of the Android side.
     Journal& journal() { return _journal; }
 

@@ -9,6 +9,7 @@
 #include "mod/engine/Scene.h"
 #include "mod/ftarvocore/FTarvo.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Process.h"
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -35,12 +36,11 @@ protected:
 
     /// What the packer complained of; empty when it succeeded.
     std::string pack() {
-        const std::string log = scratchFolder() + "/log";
-        const std::string command = RUBITINT_BUILD_DIR "/bin/rubitint-pack assets '" + source + "' '" + output +
-                                    "' --cache '" + scratchFolder() + "/cache' 2>'" + log + "'";
-        const bool isPacked = std::system(command.c_str()) == 0;
-        EXPECT_EQ(isPacked, readFile(log).empty());
-        return readFile(log);
+        Process packer(
+            {RUBITINT_BUILD_DIR "/bin/rubitint-pack", "assets", source, output, "--cache", scratchFolder() + "/cache"});
+        const bool isPacked = packer.wait() == 0;
+        EXPECT_EQ(isPacked, packer.errors().empty());
+        return packer.errors();
     }
 
     void openCatalogue() {

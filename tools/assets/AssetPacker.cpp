@@ -42,7 +42,7 @@ std::string scrambleShader(const AssetSource& shader, Json::Value& meta) {
                         "has " + std::to_string(count) + " blocks in braces, not a vertex and a fragment one");
     }
     Json::Value& settings = meta["encoder0"];
-    settings["flags"] = FEBinaryDecoder::scrambledFlag;
+    settings["flags"] = FEBinaryDecoder::kScrambledFlag;
     settings["key"] = shader.name;
     settings["seed_key"] = static_cast<uint32_t>(text.size());
     FEBinaryDecoder::decoder_for(meta, "")(reinterpret_cast<unsigned char*>(text.data()), std::ssize(text));
@@ -55,10 +55,10 @@ void packSingleFiles(const AssetSources& sources, const std::string& folder, Jso
     for (const auto& [name, source] : sources) {
         Json::Value meta(Json::objectValue);
         switch (source.kind) {
-            case Kind::prefab: writeFile(folder + name, compilePrefab(source, sources, nesting)); break;
-            case Kind::shader: writeFile(folder + name, scrambleShader(source, meta)); break;
-            case Kind::model: writeFile(folder + name, readFile(source.path)); break;
-            case Kind::texture: continue;
+            case Kind::Prefab: writeFile(folder + name, compilePrefab(source, sources, nesting)); break;
+            case Kind::Shader: writeFile(folder + name, scrambleShader(source, meta)); break;
+            case Kind::Model: writeFile(folder + name, readFile(source.path)); break;
+            case Kind::Texture: continue;
         }
         Json::Value& entry = entries.append(Json::objectValue);
         entry["guid"] = entry["name"] = name;

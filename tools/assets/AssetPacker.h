@@ -2,6 +2,7 @@
 
 #include <string>
 
+/// Where packAssets reads and writes.
 struct AssetFolders {
     /// Holds prefabs/, shaders/, art/, models/ and bins/; any of them may be missing.
     std::string source;

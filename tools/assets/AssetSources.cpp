@@ -16,21 +16,21 @@ struct KindFolder {
     const char* extension;
 };
 
-constexpr KindFolder kindFolders[] = {
-    {Kind::prefab, "prefab", "prefabs", ".json"},
-    {Kind::shader, "shader", "shaders", ".glsl"},
-    {Kind::texture, "texture", "art", ".svg"},
-    {Kind::model, "model", "models", ".glb"},
+constexpr KindFolder kKindFolders[] = {
+    {Kind::Prefab, "prefab", "prefabs", ".json"},
+    {Kind::Shader, "shader", "shaders", ".glsl"},
+    {Kind::Texture, "texture", "art", ".svg"},
+    {Kind::Model, "model", "models", ".glb"},
 };
 
-constexpr int maxDensity = 4;
+constexpr int kMaxDensity = 4;
 
 AssetSource describe(const KindFolder& kind, const std::filesystem::path& path) {
     if (path.extension() != kind.extension) {
         throw PackError(path, std::string(kind.folder) + "/ holds only " + kind.extension + " files");
     }
     AssetSource source{kind.kind, path.stem(), path};
-    for (int density = 1; kind.kind == Kind::texture && density <= maxDensity; ++density) {
+    for (int density = 1; kind.kind == Kind::Texture && density <= kMaxDensity; ++density) {
         const std::string suffix = "@" + std::to_string(density) + "x";
         if (!source.name.ends_with(suffix)) continue;
         source.name.resize(source.name.size() - suffix.size());
@@ -47,7 +47,7 @@ AssetSource describe(const KindFolder& kind, const std::filesystem::path& path) 
 
 AssetSources findAssetSources(const std::string& folder) {
     AssetSources sources;
-    for (const KindFolder& kind : kindFolders) {
+    for (const KindFolder& kind : kKindFolders) {
         for (const std::string& path : listFiles(folder + "/" + kind.folder)) {
             const AssetSource source = describe(kind, path);
             const auto [known, isNew] = sources.emplace(source.name, source);
@@ -58,7 +58,7 @@ AssetSources findAssetSources(const std::string& folder) {
 }
 
 std::string classType(AssetSource::Kind kind) {
-    for (const KindFolder& known : kindFolders) {
+    for (const KindFolder& known : kKindFolders) {
         if (known.kind == kind) return known.classType;
     }
     return {};

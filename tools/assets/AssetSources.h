@@ -5,7 +5,7 @@
 
 /// One source file of the catalogue. Its name, without folders and extension, is both its name and its GUID there.
 struct AssetSource {
-    enum class Kind { prefab, shader, texture, model };
+    enum class Kind { Prefab, Shader, Texture, Model };
 
     Kind kind;
     std::string name;

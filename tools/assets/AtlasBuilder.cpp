@@ -14,11 +14,11 @@
 namespace {
 
 /// Raise it when the same artwork is to give other atlases, so that cached ones are not taken.
-constexpr int recipeVersion = 1;
-constexpr int rgba = 4;
+constexpr int kRecipeVersion = 1;
+constexpr int kRgba = 4;
 
 int densityOf(const AssetSource& source) {
-    return source.ownDensity > 0 ? source.ownDensity : atlasDensity;
+    return source.ownDensity > 0 ? source.ownDensity : kAtlasDensity;
 }
 
 std::string fingerprint(const std::string& content) {
@@ -33,10 +33,10 @@ std::string renderingName(const AssetSource& source) {
 /// Filtering then mixes colours by how much of them there is, and transparent pixels cannot darken an edge.
 FImage premultiplied(const FImage& image) {
     FImage result;
-    result.alloc(image.width, image.height, rgba);
+    result.alloc(image.width, image.height, kRgba);
     unsigned char* out = result.pixels.items;
-    for (const unsigned char* in = image.pixels.begin(); in < image.pixels.end(); in += image.channels, out += rgba) {
-        const int alpha = image.channels == rgba ? in[3] : 255;
+    for (const unsigned char* in = image.pixels.begin(); in < image.pixels.end(); in += image.channels, out += kRgba) {
+        const int alpha = image.channels == kRgba ? in[3] : 255;
         for (int i = 0; i < 3; ++i) out[i] = (in[image.channels == 1 ? 0 : i] * alpha + 127) / 255;
         out[3] = alpha;
     }
@@ -58,17 +58,17 @@ void drawWithGutter(FImage& sheet, const AtlasPage::Item& item, int gutter) {
     const FImage& picture = item.artwork->image;
     for (int y = -gutter; y < picture.height + gutter; ++y) {
         const unsigned char* first = picture.pixelAt(0, std::clamp(y, 0, picture.height - 1));
-        const unsigned char* last = first + picture.stride() - rgba;
+        const unsigned char* last = first + picture.stride() - kRgba;
         unsigned char* out = sheet.pixelAt(item.position.x - gutter, item.position.y + y);
-        for (int i = 0; i < gutter; ++i) out = std::copy_n(first, rgba, out);
+        for (int i = 0; i < gutter; ++i) out = std::copy_n(first, kRgba, out);
         out = std::copy_n(first, picture.stride(), out);
-        for (int i = 0; i < gutter; ++i) out = std::copy_n(last, rgba, out);
+        for (int i = 0; i < gutter; ++i) out = std::copy_n(last, kRgba, out);
     }
 }
 
 void writePage(const AtlasPage& page, const std::string& path) {
     FImage sheet;
-    if (!sheet.alloc(page.size.x, page.size.y, rgba)) throw PackError(path, "is too large");
+    if (!sheet.alloc(page.size.x, page.size.y, kRgba)) throw PackError(path, "is too large");
     sheet.pixels.fill0();
     for (const AtlasPage::Item& item : page.items) drawWithGutter(sheet, item, page.gutter);
     FHeap<unsigned char> file;
@@ -80,7 +80,7 @@ Json::Value catalogueEntry(const AtlasPage& page) {
     Json::Value entry;
     entry["guid"] = entry["name"] = page.name;
     entry["classtype"] = "atlas";
-    entry["meta"]["version"] = FEPlayerAssetAtlas::premultipliedVersion;
+    entry["meta"]["version"] = FEPlayerAssetAtlas::kPremultipliedVersion;
     entry["meta"]["density"] = page.density;
     for (const auto& [artwork, position] : page.items) {
         Json::Value& placed = entry["meta"]["textures"].append(Json::objectValue);
@@ -115,9 +115,9 @@ bool readCachedEntries(const std::string& record, const std::string& folder, Jso
 Json::Value buildAtlases(const AssetSources& sources, const std::string& folder, const std::string& cache) {
     std::vector<const AssetSource*> art;
     std::vector<std::string> renderings;
-    std::string everything = std::to_string(recipeVersion) + folder;
+    std::string everything = std::to_string(kRecipeVersion) + folder;
     for (const auto& [name, source] : sources) {
-        if (source.kind != AssetSource::Kind::texture) continue;
+        if (source.kind != AssetSource::Kind::Texture) continue;
         art.push_back(&source);
         everything += renderings.emplace_back(cache + renderingName(source));
     }

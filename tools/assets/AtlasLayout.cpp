@@ -7,24 +7,24 @@
 namespace {
 
 /// Every device takes textures of this size.
-constexpr int pageSide = 2048;
-constexpr int largestSharedSide = pageSide / 2;
-constexpr int gutter = atlasDensity;
+constexpr int kPageSide = 2048;
+constexpr int kLargestSharedSide = kPageSide / 2;
+constexpr int kGutter = kAtlasDensity;
 
 vec2_t<int> sizeOf(const Artwork& artwork) {
     return {artwork.image.width, artwork.image.height};
 }
 
 bool needsOwnPage(const Artwork& artwork) {
-    return artwork.source->ownDensity > 0 || std::max(artwork.image.width, artwork.image.height) > largestSharedSide;
+    return artwork.source->ownDensity > 0 || std::max(artwork.image.width, artwork.image.height) > kLargestSharedSide;
 }
 
 /// Takes from `waiting` what fits on one page.
 AtlasPage fillPage(std::vector<const Artwork*>& waiting, size_t number) {
-    AtlasPage page{"atlas@" + std::to_string(number), atlasDensity, gutter, {}, {}};
-    const vec2_t<int> margin{gutter, gutter};
+    AtlasPage page{"atlas@" + std::to_string(number), kAtlasDensity, kGutter, {}, {}};
+    const vec2_t<int> margin{kGutter, kGutter};
     FDynamicAtlas space;
-    space.start(pageSide, pageSide);
+    space.start(kPageSide, kPageSide);
     std::vector<const Artwork*> left;
     for (const Artwork* artwork : waiting) {
         vec2_t<int> corner;

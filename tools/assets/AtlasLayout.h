@@ -6,12 +6,12 @@
 #include "tools/assets/AssetSources.h"
 
 /// Pixels per point of the artwork on shared atlases.
-inline constexpr int atlasDensity = 3;
+inline constexpr int kAtlasDensity = 3;
 
 /// A rendered picture, with premultiplied alpha and a size of whole points.
 struct Artwork {
     const AssetSource* source = nullptr;
-    int density = atlasDensity;
+    int density = kAtlasDensity;
     FImage image;
 };
 
@@ -24,7 +24,7 @@ struct AtlasPage {
     };
 
     std::string name;
-    int density = atlasDensity;
+    int density = kAtlasDensity;
     /// The frame around each picture that repeats its edge, so that filtering there meets nothing foreign.
     int gutter = 0;
     vec2_t<int> size;

@@ -13,23 +13,23 @@ namespace {
 
 using Kind = AssetSource::Kind;
 
-const std::map<std::string, Json::ValueType> entryKeys = {
+const std::map<std::string, Json::ValueType> kEntryKeys = {
     {"classguid", Json::stringValue}, {"nodeguid", Json::stringValue},   {"name", Json::stringValue},
     {"components", Json::arrayValue}, {"properties", Json::objectValue}, {"children", Json::arrayValue},
 };
 
-const std::map<std::string, Kind> assetKeys = {
-    {"SpriteFrame", Kind::texture},
-    {"Texture", Kind::texture},
-    {"texture", Kind::texture},
-    {"spriteFramePressed", Kind::texture},
-    {"spriteFrameDefault", Kind::texture},
-    {"shader", Kind::shader},
-    {"Model", Kind::model},
-    {"LaunchAnimation", Kind::model},
+const std::map<std::string, Kind> kAssetKeys = {
+    {"SpriteFrame", Kind::Texture},
+    {"Texture", Kind::Texture},
+    {"texture", Kind::Texture},
+    {"spriteFramePressed", Kind::Texture},
+    {"spriteFrameDefault", Kind::Texture},
+    {"shader", Kind::Shader},
+    {"Model", Kind::Model},
+    {"LaunchAnimation", Kind::Model},
 };
 
-const std::set<std::string> nodeKeys = {"node", "spriteOn", "spriteOff", "spriteHandler"};
+const std::set<std::string> kNodeKeys = {"node", "spriteOn", "spriteOff", "spriteHandler"};
 
 std::string inQuotes(const std::string& text) {
     return '"' + text + '"';
@@ -49,8 +49,8 @@ std::optional<uint32_t> packedColor(std::string text) {
 }
 
 const FEClassId* findClass(std::string_view id) {
-    const auto found = std::ranges::find(feClassIds, id, &FEClassId::id);
-    return found != feClassIds.end() ? &*found : nullptr;
+    const auto found = std::ranges::find(kClassIds, id, &FEClassId::id);
+    return found != kClassIds.end() ? &*found : nullptr;
 }
 
 }  // namespace
@@ -87,8 +87,8 @@ void PrefabCompiler::_compileNode(Json::Value& entry, bool isRoot) {
 void PrefabCompiler::_checkShape(const Json::Value& entry, const std::string& place) const {
     if (!entry.isObject()) _fail(place, "a node is an object");
     for (const std::string& name : entry.getMemberNames()) {
-        const auto known = entryKeys.find(name);
-        if (known == entryKeys.end()) _fail(place + ", " + inQuotes(name), "unknown key");
+        const auto known = kEntryKeys.find(name);
+        if (known == kEntryKeys.end()) _fail(place + ", " + inQuotes(name), "unknown key");
         if (entry[name].type() != known->second) _fail(place + ", " + inQuotes(name), "the value is of the wrong type");
     }
 }
@@ -104,7 +104,7 @@ std::string PrefabCompiler::_assignGUID(Json::Value& entry) {
 
 bool PrefabCompiler::_isNestedInstance(const Json::Value& entry, const std::string& place) {
     const auto source = _sources.find(FJson::get<std::string>(entry, "classguid"));
-    if (source == _sources.end() || source->second.kind != Kind::prefab) return false;
+    if (source == _sources.end() || source->second.kind != Kind::Prefab) return false;
     for (const char* name : {"components", "properties", "children"}) {
         if (FJson::member(entry, name).empty()) continue;
         _fail(place + ", " + inQuotes(name), "has no effect on an instance of another prefab; wrap that in a node");
@@ -125,7 +125,7 @@ std::set<std::string> PrefabCompiler::_classesOf(const Json::Value& entry, bool 
     };
 
     std::string nodeClass = FJson::get<std::string>(entry, "classguid");
-    if (nodeClass.empty() && isRoot) nodeClass = FEClassId::plainNode;
+    if (nodeClass.empty() && isRoot) nodeClass = FEClassId::kPlainNode;
     add(nodeClass, false, place + ", \"classguid\"");
     for (const Json::Value& component : FJson::elements(entry, "components")) {
         const std::string key = place + ", \"components\"";
@@ -138,12 +138,12 @@ std::set<std::string> PrefabCompiler::_classesOf(const Json::Value& entry, bool 
 void PrefabCompiler::_compileProperty(const std::string& name, Json::Value& value, const std::string& key) {
     if (!value.isString() || value.asString().empty()) return;
     const std::string text = value.asString();
-    if (const auto wanted = assetKeys.find(name); wanted != assetKeys.end()) {
+    if (const auto wanted = kAssetKeys.find(name); wanted != kAssetKeys.end()) {
         const auto source = _sources.find(text);
         if (source == _sources.end() || source->second.kind != wanted->second) {
             _fail(key, "missing " + classType(wanted->second) + " " + inQuotes(text));
         }
-    } else if (nodeKeys.contains(name)) {
+    } else if (kNodeKeys.contains(name)) {
         _nodeReferences.push_back({key, text});
     } else if (isColorKey(name)) {
         const std::optional<uint32_t> color = packedColor(text);

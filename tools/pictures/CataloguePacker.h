@@ -2,6 +2,7 @@
 
 #include <string>
 
+/// Where packCatalogue reads and writes.
 struct CatalogueFolders {
     /// The pictures and their list.json.
     std::string source;

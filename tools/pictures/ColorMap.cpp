@@ -9,8 +9,8 @@
 namespace {
 
 /// Areas of fewer map pixels join a neighbour.
-constexpr size_t kLeastArtworkArea = 5;
-constexpr size_t kLeastPhotoArea = 40;
+constexpr size_t kMinArtworkArea = 5;
+constexpr size_t kMinPhotoArea = 40;
 constexpr int kPhotoSmoothingPasses = 2;
 /// How far from an edge, in pixels of the picture, smoothing and compression may have disturbed the colours.
 constexpr int kWidestBlur = 16;
@@ -162,7 +162,7 @@ ColorMap ColorMap::of(const FImage& picture, const Palette& palette, int longSid
     map.plane = classify(picture, palette, longSide);
     for (int pass = 0; !palette.isExact && pass < kPhotoSmoothingPasses; ++pass) smooth(map.plane);
     // Each absorption joins two areas, so this ends.
-    while (absorbSpecks(map.plane, palette.isExact ? kLeastArtworkArea : kLeastPhotoArea)) continue;
+    while (absorbSpecks(map.plane, palette.isExact ? kMinArtworkArea : kMinPhotoArea)) continue;
     map.colors = keepUsedColors(map.plane, palette.colors);
     return map;
 }

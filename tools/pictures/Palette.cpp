@@ -13,7 +13,7 @@
 namespace {
 
 /// A colour that covers less of the picture than this is a blemish.
-constexpr double kLeastShare = 0.0001;
+constexpr double kMinShare = 0.0001;
 /// Flat artwork has its few colours, unmixed, on at least this share of its pixels.
 constexpr double kFlatShare = 0.75;
 /// Colours that differ by no more than this colorDistance, five levels a channel, are one colour to the eye.
@@ -45,7 +45,7 @@ std::vector<Rgb> flatColors(const FImage& picture) {
     const double area = static_cast<double>(picture.width) * picture.height;
     std::multimap<double, Rgb, std::greater<>> byShare;
     for (const auto& [color, count] : countUnmixedPixels(picture)) {
-        if (const double share = static_cast<double>(count) / area; share >= kLeastShare) byShare.emplace(share, color);
+        if (const double share = static_cast<double>(count) / area; share >= kMinShare) byShare.emplace(share, color);
     }
 
     std::vector<Rgb> colors;

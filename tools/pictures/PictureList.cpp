@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kAllLibraryCategory = 3;
 constexpr int kActionAddTag = 1;
-constexpr size_t kMostRecommendations = 24;
+constexpr size_t kMaxRecommendations = 24;
 constexpr int kDay = 24 * 60 * 60;
 
 PictureList::Tag readTag(const Json::Value& entry, const std::string& listPath) {
@@ -99,7 +99,7 @@ Json::Value PictureList::catalogue() const {
     Json::Value& all = root["library"]["categories"].append(object({{"cid", kAllLibraryCategory}}))["pics"];
     for (const Picture& picture : pictures) {
         all.append(element(picture));
-        if (root["GR"].size() < kMostRecommendations) root["GR"].append(element(picture));
+        if (root["GR"].size() < kMaxRecommendations) root["GR"].append(element(picture));
     }
     for (const Tag& tag : tags) {
         Json::Value& tagged = root["tags"].append(object({{"id", tag.id}}))["pics"];

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+/// One picture that is to be packed.
 struct PictureSource {
     int64_t id = 0;
     /// An SVG, PNG or JPEG file.

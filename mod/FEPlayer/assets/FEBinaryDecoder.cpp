@@ -4,15 +4,15 @@
 
 namespace {
 
-constexpr uint32_t multiplier = 747796405;
-constexpr uint32_t increment = 2891336453;
+constexpr uint32_t kMultiplier = 747796405;
+constexpr uint32_t kIncrement = 2891336453;
 
 }  // namespace
 
 FEBinaryDecoder::Decode FEBinaryDecoder::decoder_for(const Json::Value& meta, const std::string& name) {
     const Json::Value& settings =
         name.empty() ? FJson::member(meta, "encoder0") : FJson::member(FJson::member(meta, "encoders"), name);
-    if (!(FJson::get<unsigned>(settings, "flags") & scrambledFlag)) return {};
+    if (!(FJson::get<unsigned>(settings, "flags") & kScrambledFlag)) return {};
 
     FEBinaryDecoder decoder;
     decoder.initialize(FJson::get<std::string>(settings, "key"), FJson::get<uint32_t>(settings, "seed_key"));
@@ -30,7 +30,7 @@ void FEBinaryDecoder::decode(unsigned char* bytes, int64_t length) {
         const unsigned char keyByte = _key.empty() ? 0 : _key[_keyPosition];
         // The top byte, because the low bits of such a generator repeat quickly.
         bytes[i] ^= keyByte ^ (_state >> 24);
-        _state = _state * multiplier + increment;
+        _state = _state * kMultiplier + kIncrement;
         if (++_keyPosition >= _key.size()) _keyPosition = 0;
     }
 }

@@ -17,7 +17,7 @@ public:
     static Decode decoder_for(const Json::Value& meta, const std::string& name);
 
     /// The bit of "flags" that says the data is scrambled.
-    static constexpr unsigned scrambledFlag = 1;
+    static constexpr unsigned kScrambledFlag = 1;
 
     void initialize(const std::string& key, uint32_t seed);
 

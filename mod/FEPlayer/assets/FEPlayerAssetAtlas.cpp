@@ -18,8 +18,8 @@ bool FEPlayerAssetAtlas::playerAssetLoad() {
     if (image.isEmpty()) return true;
 
     switch (_version) {
-        case straightVersion: return upload(image, false);
-        case premultipliedVersion:
+        case kStraightVersion: return upload(image, false);
+        case kPremultipliedVersion:
             if (upload(image, true)) return true;
             FAssert::report("_texture");
             return false;

@@ -8,13 +8,13 @@ public:
     using Factory = FEPlayerAssetFactory<FEPlayerAssetAtlas>;
     using FEPlayerAssetImage::FEPlayerAssetImage;
 
-    static constexpr int straightVersion = 0;
-    static constexpr int premultipliedVersion = 2;
+    static constexpr int kStraightVersion = 0;
+    static constexpr int kPremultipliedVersion = 2;
 
     /// Enters its textures into the catalogue.
     void playerAssetInitialize() override;
     bool playerAssetLoad() override;
 
 private:
-    int _version = straightVersion;
+    int _version = kStraightVersion;
 };

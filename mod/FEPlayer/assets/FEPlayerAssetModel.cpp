@@ -7,22 +7,22 @@
 
 namespace {
 
-constexpr std::string_view pathPrefix = "/FEPlayerModel/";
+constexpr std::string_view kPathPrefix = "/FEPlayerModel/";
 
 }  // namespace
 
 std::string FEPlayerAssetModel::filepathFromGuid(const std::string& guid) {
-    return std::string(pathPrefix) + guid + "/model.v7m";
+    return std::string(kPathPrefix) + guid + "/model.v7m";
 }
 
 bool FEPlayerAssetModel::guidModelFromPath(const std::string& path, std::string& guid) {
-    if (!path.starts_with(pathPrefix)) return false;
-    const size_t end = path.find('/', pathPrefix.size());
+    if (!path.starts_with(kPathPrefix)) return false;
+    const size_t end = path.find('/', kPathPrefix.size());
     if (end == std::string::npos) {
         FAssert::report();
         return false;
     }
-    guid = path.substr(pathPrefix.size(), end - pathPrefix.size());
+    guid = path.substr(kPathPrefix.size(), end - kPathPrefix.size());
     return true;
 }
 

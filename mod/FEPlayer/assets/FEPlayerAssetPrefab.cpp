@@ -97,7 +97,7 @@ engine::Node* FEPlayerAssetPrefab::create(const std::string& classGUID) {
 
 engine::Node* FEPlayerAssetPrefab::_createChild(FEPropertiesValueObject& entry, CreatedNodes& created) const {
     const std::string& classGUID = entry.getString("classguid");
-    engine::Node* node = create(classGUID.empty() && &entry == &_root ? std::string(FEClassId::plainNode) : classGUID);
+    engine::Node* node = create(classGUID.empty() && &entry == &_root ? std::string(FEClassId::kPlainNode) : classGUID);
     if (!node) return nullptr;
     node->prefabGUID = guid;
     node->nodeGUID = entry.getString("nodeguid");

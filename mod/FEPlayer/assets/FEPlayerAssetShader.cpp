@@ -10,18 +10,19 @@
 
 namespace {
 
-constexpr int gagSide = 8;
-constexpr int gagRefillPriority = 2;
+constexpr int kGagSide = 8;
+constexpr int kGagRefillPriority = 2;
 
 engine::Texture* makeGagTexture(uint8_t everyByte) {
     const FObjectWrapper<engine::Texture> texture = new engine::Texture();
     const auto fill = [texture, everyByte] {
-        const std::vector<uint8_t> pixels(size_t{gagSide} * gagSide * 4, everyByte);
-        if (!texture->upload(engine::PixelFormat::Rgba8888, gagSide, gagSide, pixels.data(), false)) FAssert::report();
+        const std::vector<uint8_t> pixels(size_t{kGagSide} * kGagSide * 4, everyByte);
+        if (!texture->upload(engine::PixelFormat::Rgba8888, kGagSide, kGagSide, pixels.data(), false))
+            FAssert::report();
     };
     fill();
     // The listener is never removed, and it is what holds the texture.
-    engine::Director::shared().eventDispatcher().addListener(engine::kEventRendererRecreated, gagRefillPriority,
+    engine::Director::shared().eventDispatcher().addListener(engine::kEventRendererRecreated, kGagRefillPriority,
                                                              [fill](engine::Event&) { fill(); });
     return texture;
 }

@@ -89,10 +89,10 @@ FFont::glyph_t FFont::_describe(const RenderedGlyph& rendered, const vec4_t<doub
     glyph.empty = rendered.bitmap.isEmpty();
     if (glyph.empty) return glyph;
 
-    constexpr int border = FFontAtlasTexture::kGlyphBorder;
+    constexpr int kBorder = FFontAtlasTexture::kGlyphBorder;
     const vec4_t<double>& box = rendered.box;
-    glyph.quad = {(box.x - border) / _scale, (box.y - border) / _scale, (box.w + 2 * border) / _scale,
-                  (box.h + 2 * border) / _scale};
+    glyph.quad = {(box.x - kBorder) / _scale, (box.y - kBorder) / _scale, (box.w + 2 * kBorder) / _scale,
+                  (box.h + 2 * kBorder) / _scale};
     glyph.textureRect = textureRect;
     return glyph;
 }

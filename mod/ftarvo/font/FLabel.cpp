@@ -159,7 +159,7 @@ Vec2 FLabel::_blockOrigin(vec2_t<float> textSize) const {
 
 void FLabel::_buildQuads(const TextLayout& layout) {
     _quads = {.hasShadow = _shadowDirection != vec2_t<float>::zero, .hasOutline = _outlineWidth > 0};
-    const size_t mostCharacters = engine::kMostQuads / (_quads.perCharacter() + (_quads.hasShadow ? 1 : 0));
+    const size_t mostCharacters = engine::kMaxQuads / (_quads.perCharacter() + (_quads.hasShadow ? 1 : 0));
     const auto characters = std::span(layout.characters()).first(std::min(layout.characters().size(), mostCharacters));
     _quads.characterCount = std::ssize(characters);
 

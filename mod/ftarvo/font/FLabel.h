@@ -29,13 +29,11 @@ public:
 
     /// Holds the font and sets its scale to the screen's. Null is an assertion; without a font nothing is drawn.
     void setFont(FFont* font);
-    FFont* getFont() const { return _font; }
     /// The font comes first: text without one is an assertion.
     void setText(const std::string& text);
     const std::string& getText() const { return _text; }
     /// Points.
     void setFontSize(float size) { _change(_fontSize, size); }
-    float getFontSize() const { return _fontSize; }
 
     /// 0 for no outline.
     void setOutlineWidth(double width) { _change(_outlineWidth, width); }

@@ -100,7 +100,7 @@ void FLayout5::layout(LayoutLoopProcessor& context, ConstraintStack& stack,
                       LayoutExpressionNodeProcessor& parentProcessor, engine::Node* rootNode) {
     using Processor = LayoutExpressionNodeProcessor;
     // clang-format off
-    static constexpr Bound bounds[] = {
+    static constexpr Bound kBounds[] = {
         {&Processor::boundTop, kTop, kHeight, kBottom,
          {1045, "constraintTop.isCalced"}, {1046, "constraintHeight.isCalced"}},
         {&Processor::boundBottom, kBottom, kHeight, kTop,
@@ -116,7 +116,7 @@ void FLayout5::layout(LayoutLoopProcessor& context, ConstraintStack& stack,
     const FObjectWrapper<Processor> processor(new Processor(context, node));
     const Scope scope{stack, *processor, parentProcessor, rootNode};
 
-    for (const Bound& bound : bounds) _addBoundGroup(bound, scope);
+    for (const Bound& bound : kBounds) _addBoundGroup(bound, scope);
     for (const Side& side : kSides) {
         Constraint& constraint = this->*side.member;
         if (!constraint.isActive && (this->*side.others[0]).isActive && (this->*side.others[1]).isActive) {

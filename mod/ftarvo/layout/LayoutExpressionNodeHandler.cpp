@@ -39,10 +39,10 @@ LayoutExpressionNodeHandler::LayoutExpressionNodeHandler(const LayoutExpressionN
       _rootLayoutNode(rootLayoutNode) {}
 
 double LayoutExpressionNodeHandler::get(const Path& path) {
-    static constexpr LookupReports reports{
+    static constexpr LookupReports kReports{
         .noParentNode = 247, .noRootNode = 248, .parentOfRoot = {}, .unknownNode = 266, .tooManyParts = 275};
 
-    if (engine::Node* node = _nodeOf(path, reports)) {
+    if (engine::Node* node = _nodeOf(path, kReports)) {
         const auto& processor = isValueOf("parent", path) ? _parentProcessor : _processor;
         return getNodeValue(node, processor, path.back(), _rootLayoutNode);
     }
@@ -50,10 +50,10 @@ double LayoutExpressionNodeHandler::get(const Path& path) {
 }
 
 void LayoutExpressionNodeHandler::onObject(const Path& path) {
-    static constexpr LookupReports reports{
+    static constexpr LookupReports kReports{
         .noParentNode = 281, .noRootNode = 282, .parentOfRoot = 289, .unknownNode = 300, .tooManyParts = 307};
 
-    if (engine::Node* node = _nodeOf(path, reports)) fillNodeDependencies(node, path.back(), _rootLayoutNode);
+    if (engine::Node* node = _nodeOf(path, kReports)) fillNodeDependencies(node, path.back(), _rootLayoutNode);
 }
 
 double LayoutExpressionNodeHandler::callFunction(const Path& path, const Arguments& args) {

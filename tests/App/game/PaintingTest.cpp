@@ -161,7 +161,7 @@ TEST_F(Painting, HelpZoomsOnTheNearestUnpaintedPixelAndUnzoomComesBack) {
 }
 
 TEST_F(Painting, LockedHelpCostsOneVideoForGood) {
-    ABTest::get(ABTest::rewardedHelp).set("on", true, "test");
+    ABTest::get(ABTest::kRewardedHelp).set("on", true, "test");
     GamePlayer locked = Bands::reopen(app);
     const auto& windows = locked.game().pWindowsManager->windows();
     const auto tapOnTop = [&](const char* button) {

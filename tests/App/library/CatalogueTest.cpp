@@ -46,7 +46,7 @@ TEST_F(CatalogueTest, ConfiguresAdvertsTagsAndTests) {
 
     EXPECT_THAT(app.journal().calls("setAdsConfig"), ElementsAre(json(R"(["b","i","r","top",3,4,30,5,true,false])")));
     EXPECT_THAT(hub.interstitialPlacements, ElementsAre("on"));
-    EXPECT_EQ(ABTest::get(ABTest::contentLevel).get(), "easy");
+    EXPECT_EQ(ABTest::get(ABTest::kContentLevel).get(), "easy");
     EXPECT_EQ(server.requests("tags%5Fcommit=4"), 1);
 
     TagsDB saved;

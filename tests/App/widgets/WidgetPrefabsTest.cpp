@@ -47,7 +47,7 @@ TEST_F(WidgetPrefabs, AMaskedSpriteFeedsItsShaderAndAPieDrawsItsTexture) {
             "1111-0000-Pie": {"texture": "green"}}}]})");
     partOf<Pie>(root, "pie").setPieAngle(90);
 
-    const Screenshot frame = nextFrame();
+    const Screenshot frame = app.nextFrame();
     EXPECT_THAT(frame.at({30, 30}), IsColor(255, 0, 0));
     EXPECT_THAT(frame.at({10, 10}), IsColor(0, 255, 0));
     EXPECT_EQ(frame.count({80, 20, 20, 20}, IsColor(0, 255, 0)), 400);

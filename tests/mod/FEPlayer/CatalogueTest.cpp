@@ -18,7 +18,7 @@ protected:
         engine::Sprite* sprite = engine::Sprite::create(frame);
         sprite->setAnchorPoint({0, 0});
         app.scene().addChild(sprite);
-        const Screenshot screen = nextFrame();
+        const Screenshot screen = app.nextFrame();
 
         std::vector<std::string> rows;
         for (float y = sprite->contentSize().height - 0.5f; y > 0; --y) {

@@ -64,7 +64,7 @@ TEST(ClassIds, ThePackersListIsTheRegistryOfTheRunningApp) {
     ASSERT_TRUE(app.stepUntil([] { return !FEPlayer::shared.propertiesManagers().empty(); }));
     using Row = std::tuple<std::string, bool, std::string>;
     std::set<Row> listed, registered;
-    for (const FEClassId& row : feClassIds) listed.emplace(row.id, row.isComponent, row.base);
+    for (const FEClassId& row : kClassIds) listed.emplace(row.id, row.isComponent, row.base);
     for (const auto& [id, manager] : FEPlayer::shared.propertiesManagers()) {
         registered.emplace(id, manager->isComponent, baseOf(*manager));
     }
@@ -79,7 +79,7 @@ TEST_F(ToolkitClasses, LayOutAnimateAndDrawFromAPrefab) {
     std::filesystem::create_directory(FTakeScreenshot::screenshotsPath);
     root->fGetComponent<FTakeScreenshot>()->takeScreenshot();
 
-    const Screenshot screen = nextFrame();
+    const Screenshot screen = app.nextFrame();
     EXPECT_EQ(screen.count({0, 80, 20, 20}, IsColor(255, 0, 0)), 400) << "docked colour";
     EXPECT_THAT(screen.at({50, 90}), IsColor(127, 0, 127, 10)) << "gradient";
     EXPECT_EQ(screen.count({80, 80, 20, 20}, IsColor(0, 255, 0)), 400) << "constrained tiles";
@@ -94,15 +94,15 @@ TEST_F(ToolkitClasses, FollowTouchesFromAPrefab) {
     int clicks = 0;
     componentOf<FButtonPerformer>("button").onClick = [&](FButtonPerformer*) { ++clicks; };
     app.touchDown({10, 10});
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(0, 0, 0));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(0, 0, 0));
     app.touchUp({10, 10});
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(0, 255, 0));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(0, 255, 0));
     EXPECT_EQ(clicks, 1);
 
     app.touchDown({30, 30});
-    EXPECT_THAT(nextFrame().at({30, 30}), IsColor(0, 0, 255));
+    EXPECT_THAT(app.nextFrame().at({30, 30}), IsColor(0, 0, 255));
     app.touchUp({30, 30});
-    EXPECT_THAT(nextFrame().at({30, 30}), IsColor(0, 255, 0));
+    EXPECT_THAT(app.nextFrame().at({30, 30}), IsColor(0, 255, 0));
 
     auto& list = componentOf<FScrollCtrl>("list");
     list.addItem(engine::Node::create(), 500);

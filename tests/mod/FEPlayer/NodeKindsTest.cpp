@@ -76,16 +76,16 @@ TEST_F(NodeKinds, AModelIsDrawnWithItsTextureAndMovesForEver) {
     addAsset("slide", "model", slidingTriangle());
     auto* sprite = static_cast<Sprite3D*>(show(R"({"classguid": "vexi7-0000-classSprite3D", "properties": {
         "vexi7-0000-classSprite3D": {"Model": "slide", "Texture": "green", "LaunchAnimation": "slide"}}})"));
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(0, 255, 0));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(0, 255, 0));
     app.stepFor(1.5f);
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(255, 255, 255));
-    EXPECT_THAT(nextFrame().at({45, 10}), IsColor(0, 255, 0));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(255, 255, 255));
+    EXPECT_THAT(app.nextFrame().at({45, 10}), IsColor(0, 255, 0));
 
     applyAgain(sprite, R"({"LaunchAnimation": ""})");
     app.stepFor(0.5f);
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(0, 255, 0));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(0, 255, 0));
     applyAgain(sprite, R"({"Model": ""})");
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(255, 255, 255));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(255, 255, 255));
 }
 
 TEST_F(NodeKinds, ParticlesFlyAsTheirKeysSay) {
@@ -94,8 +94,8 @@ TEST_F(NodeKinds, ParticlesFlyAsTheirKeysSay) {
             "vexi7-0000-classParticleSystem": {"SourcePosition": {"x": 50, "y": 10}, "Angle": 90, "Speed": 100,
                 "Life": 0.5, "EmissionRate": 60, "TotalParticles": 100, "StartSize": 10, "EndSize": 10}}})"));
     app.stepFor(1);
-    EXPECT_THAT(nextFrame().at({50, 50}), IsColor(0, 255, 0));
-    EXPECT_THAT(nextFrame().at({50, 80}), IsColor(255, 255, 255));
+    EXPECT_THAT(app.nextFrame().at({50, 50}), IsColor(0, 255, 0));
+    EXPECT_THAT(app.nextFrame().at({50, 80}), IsColor(255, 255, 255));
 
     applyAgain<ParticleSystem>(system, R"({"EmitterMode": "RADIUS", "PositionType": "GROUPED", "EndColor": 255})");
     EXPECT_EQ(system->settings.emitterMode, ParticleSettings::EmitterMode::Radius);
@@ -109,5 +109,5 @@ TEST_F(NodeKinds, ADrawNodeDrawsInItsPlace) {
         "properties": {"vexi7-0000-classNode": {"Position": {"x": 70, "y": 30}}}})"));
     ASSERT_NE(shapes, nullptr);
     shapes->addDisc({0, 0}, 5, {0, 0, 255, 255});
-    EXPECT_THAT(nextFrame().at({70, 30}), IsColor(0, 0, 255));
+    EXPECT_THAT(app.nextFrame().at({70, 30}), IsColor(0, 0, 255));
 }

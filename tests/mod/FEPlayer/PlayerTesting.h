@@ -57,11 +57,6 @@ protected:
         return root;
     }
 
-    Screenshot nextFrame() {
-        app.step();
-        return app.screenshot();
-    }
-
     /// The assertions since the last call. Taking any excuses all, so a test takes them after every step.
     std::vector<std::string> takeAssertions() {
         const std::vector<std::string> assertions = app.journal().assertions();

@@ -6,7 +6,7 @@ using namespace testing;
 
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> gCalls;
 
 /// Notes its hooks, and what it could see of its node at the time.
 class Probe : public FComponent {
@@ -30,7 +30,7 @@ public:
     void componentPostInitialize() override { note("post"); }
     void propertiesManagers(Managers& managers) override { managers.add(&FEPropertiesManagerObject::shared); }
     void note(const std::string& call) {
-        calls.push_back(call + " " + node->nodeName + (node->isVisible() ? "" : "-"));
+        gCalls.push_back(call + " " + node->nodeName + (node->isVisible() ? "" : "-"));
     }
 };
 
@@ -54,8 +54,8 @@ TEST_F(Prefab, InitialisesParentsFirstWithEveryNodeInPlace) {
         "properties": {"vexi7-0000-classNode": {"Visible": false}, "Probe": {"peer": "b"}},
         "children": [{NODE, "name": "a", "nodeguid": "a", PROBE,
                       "children": [{NODE, "name": "b", "nodeguid": "b", PROBE}]}]})"));
-    EXPECT_THAT(calls, ElementsAre("pre root", "load root-", "post root-", "pre a", "load a", "post a", "pre b",
-                                   "load b", "post b"));
+    EXPECT_THAT(gCalls, ElementsAre("pre root", "load root-", "post root-", "pre a", "load a", "post a", "pre b",
+                                    "load b", "post b"));
 
     Probe* probe = root->fGetComponent<Probe>();
     ASSERT_NE(probe->peer, nullptr);
@@ -73,8 +73,8 @@ TEST_F(Prefab, WhatAHookAddsIsInitialisedOnce) {
         node.addChild(extra->create());
     };
     show(expand(R"({"name": "root", PROBE, "children": [{NODE, "name": "bare", "nodeguid": "b"}]})"));
-    EXPECT_THAT(calls, ElementsAre("pre root", "pre bare", "post bare", "pre extra", "load extra", "post extra",
-                                   "load root", "post root"));
+    EXPECT_THAT(gCalls, ElementsAre("pre root", "pre bare", "post bare", "pre extra", "load extra", "post extra",
+                                    "load root", "post root"));
 }
 
 TEST_F(Prefab, ANestedInstanceDrawsAndKeepsItsOwnNames) {
@@ -89,8 +89,8 @@ TEST_F(Prefab, ANestedInstanceDrawsAndKeepsItsOwnNames) {
              "properties": {"vexi7-0000-classNode": {"Visible": false}},
              "children": [{NODE, "name": "guest", "nodeguid": "g", PROBE}]},
             {NODE, "name": "title", "nodeguid": "t"}]})"));
-    EXPECT_THAT(calls, ElementsAre("pre inner", "load inner", "post inner"));
-    EXPECT_THAT(nextFrame().at({45, 65}), IsColor(0, 255, 0));
+    EXPECT_THAT(gCalls, ElementsAre("pre inner", "load inner", "post inner"));
+    EXPECT_THAT(app.nextFrame().at({45, 65}), IsColor(0, 255, 0));
 
     engine::Node* slot = root->prefabChildByName("slot");
     EXPECT_EQ(root->prefabChildByName("title"), root->children()[1]);

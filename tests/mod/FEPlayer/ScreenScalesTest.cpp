@@ -13,7 +13,7 @@ namespace {
 constexpr engine::Size kScreen{320, 400};
 constexpr int kCellSide = 8;
 /// Glyphs land on whole pixels. This is what a cell's mean can gain from ink that moves a point along both axes.
-constexpr int kMostCellChange = 2 * 255 / kCellSide;
+constexpr int kMaxCellChange = 2 * 255 / kCellSide;
 
 std::string pathOf(const std::string& result, int scale) {
     return scratchFolder() + '/' + result + std::to_string(scale);
@@ -93,7 +93,7 @@ TEST(ScreenScales, LabelsListsAndBothLayoutsHaveOneGeometry) {
         for (int i = 0; i < cells.pixels.count; ++i) {
             worst = std::max(worst, std::abs(cells.pixels[i] - finestCells.pixels[i]));
         }
-        EXPECT_LE(worst, kMostCellChange);
+        EXPECT_LE(worst, kMaxCellChange);
     }
 }
 

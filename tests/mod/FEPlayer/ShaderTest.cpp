@@ -7,7 +7,7 @@ using namespace testing;
 
 namespace {
 
-constexpr char tintShader[] = R"(// tints an input { of its own
+constexpr char kTintShader[] = R"(// tints an input { of its own
 vertex {
     attribute vec4 a_position;
     uniform mat4 u_MVPMatrix;
@@ -21,7 +21,7 @@ fragment {
     void main() { gl_FragColor = texture2D(u_input, vec2(0.5)) * u_tint + vec4(u_more, u_blue, 1.0); }
 })";
 
-constexpr char tintedSprite[] = R"({"classguid": "vexi7-0000-classSprite", "properties": {
+constexpr char kTintedSprite[] = R"({"classguid": "vexi7-0000-classSprite", "properties": {
     "vexi7-0000-classNode": {"ContentSize": {"x": 20, "y": 20}, "shader": "tint"},
     "vexi7-0000-classSprite": {"SpriteFrame": "green"}}})";
 
@@ -48,15 +48,15 @@ class Shader : public PlayerTest {};
 
 TEST_F(Shader, AScrambledOneDrawsWithItsUniformsAndPlaceholders) {
     addGreenTexture();
-    addAsset("tint", "shader", scrambled(tintShader), R"({"encoder0": {"flags": 1, "key": "salt", "seed_key": 77}})");
-    engine::ProgramState* state = show(tintedSprite)->programState();
+    addAsset("tint", "shader", scrambled(kTintShader), R"({"encoder0": {"flags": 1, "key": "salt", "seed_key": 77}})");
+    engine::ProgramState* state = show(kTintedSprite)->programState();
     FTarvo::programStateSetTexture(state, "u_input", FEPlayerAssetShader::getGagTexture0());
     FTarvo::programStateSetColor(state, "u_tint", {0.8f, 0, 0, 0});
     FTarvo::programStateSetVec2(state, "u_more", {0, 0.4f});
     FTarvo::programStateSetFloat(state, "u_blue", 0.2f);
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(0, 102, 51));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(0, 102, 51));
     FTarvo::programStateSetTexture(state, "u_input", FEPlayerAssetShader::getGagTexture1());
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(204, 102, 51));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(204, 102, 51));
 
     app.loseContext();
     EXPECT_TRUE(FEPlayerAssetShader::getGagTexture0()->isValid());
@@ -65,8 +65,9 @@ TEST_F(Shader, AScrambledOneDrawsWithItsUniformsAndPlaceholders) {
 
 TEST_F(Shader, AnUnsoundOneHasNoProgram) {
     const FEPlayerAsset* unsound[] = {
-        addAsset("key", "shader", scrambled(tintShader), R"({"encoder0": {"flags": 1, "key": "sand", "seed_key": 7}})"),
-        addAsset("blocks", "shader", std::string(tintShader) + "{}"),
+        addAsset("key", "shader", scrambled(kTintShader),
+                 R"({"encoder0": {"flags": 1, "key": "sand", "seed_key": 7}})"),
+        addAsset("blocks", "shader", std::string(kTintShader) + "{}"),
         addAsset("syntax", "shader", "{ void main() {} } { nonsense }"),
     };
     for (const FEPlayerAsset* asset : unsound) {
@@ -77,14 +78,14 @@ TEST_F(Shader, AnUnsoundOneHasNoProgram) {
 
 TEST_F(Shader, SettingItAgainKeepsTheStateAndUnsettingRestoresTheDefault) {
     addGreenTexture();
-    auto* shader = static_cast<FEPlayerAssetShader*>(addAsset("tint", "shader", tintShader));
-    engine::Node* sprite = show(tintedSprite);
+    auto* shader = static_cast<FEPlayerAssetShader*>(addAsset("tint", "shader", kTintShader));
+    engine::Node* sprite = show(kTintedSprite);
     const FObjectWrapper<engine::ProgramState> tinted = sprite->programState();
     FTarvo::setShader(sprite, shader);
     EXPECT_EQ(sprite->programState(), tinted.get());
 
     FTarvo::setShader(sprite, nullptr);
-    EXPECT_THAT(nextFrame().at({10, 10}), IsColor(0, 255, 0));
+    EXPECT_THAT(app.nextFrame().at({10, 10}), IsColor(0, 255, 0));
     const FObjectWrapper<engine::ProgramState> plain = sprite->programState();
     FTarvo::setShader(sprite, nullptr);
     EXPECT_EQ(sprite->programState(), plain.get());

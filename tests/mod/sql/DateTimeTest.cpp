@@ -15,8 +15,8 @@ DateTime parsed(const char* text) {
 }
 
 TEST(DateTime, AgreesWithTheCLibraryOnEveryDayUpTo2099) {
-    constexpr std::time_t year2100 = 4'102'444'800;
-    for (std::time_t stamp = 0; stamp < year2100; stamp += 86'399) {
+    constexpr std::time_t kYear2100 = 4'102'444'800;
+    for (std::time_t stamp = 0; stamp < kYear2100; stamp += 86'399) {
         std::tm expected{};
         gmtime_r(&stamp, &expected);
         char text[32];

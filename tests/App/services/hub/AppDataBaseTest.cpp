@@ -6,7 +6,7 @@
 namespace {
 
 /// What the earliest versions created, with one finished and one unfinished picture and a tag.
-constexpr char oldDatabase[] = R"(
+constexpr char kOldDatabase[] = R"(
     CREATE TABLE pictures (spid INT NOT NULL, progress DOUBLE NOT NULL DEFAULT 0,
         lasttouch TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, completedstamp TIMESTAMP,
         pid INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL);
@@ -83,7 +83,7 @@ TEST(AppDataBase, EveryOldVersionReachesTheSameSchemaWithItsRows) {
     for (const auto& old : cases) {
         SCOPED_TRACE(old.version);
         ASSERT_TRUE(database.connect(":memory:"));
-        runSql(database, std::string(oldDatabase) + old.additions);
+        runSql(database, std::string(kOldDatabase) + old.additions);
         AppSettings::set("dbver", old.version);
         AppSettings::set("last_app_ver", "1.0.0");
 

@@ -9,11 +9,6 @@ constexpr engine::Rect kWholeScreen{0, 0, kScreen.width, kScreen.height};
 
 class LabelDrawingTest : public testing::TestWithParam<float> {
 protected:
-    Screenshot nextFrame() {
-        app.step();
-        return app.screenshot();
-    }
-
     Harness app{{.boot = Boot::EngineOnly, .size = kScreen, .scale = GetParam(), .assetFolder = trueTypeAssets()}};
 };
 
@@ -23,7 +18,7 @@ TEST_P(LabelDrawingTest, GlyphsLandOnWholePixelsWhereverTheLabelIs) {
     label->setHorizontalSpacing(0.4f);
     label->setLineHeight(20.3f);
 
-    const Screenshot shot = nextFrame();
+    const Screenshot shot = app.nextFrame();
     const int ink = shot.count(kWholeScreen, IsColor(0, 0, 0));
     EXPECT_EQ(ink, 3 * 16 * 12 * GetParam() * GetParam());
     EXPECT_EQ(shot.count(kWholeScreen, Not(IsColor(255, 255, 255))), ink);
@@ -50,13 +45,13 @@ TEST_P(LabelDrawingTest, OldAndNewTextIsDrawnAfterALostContext) {
     const auto font = makeFont();
     font->addFontSystem(false);
     FLabel* label = addLabel(app.scene(), font, "Žluťoučký Привет", 20, {10, 10});
-    const Screenshot before = nextFrame();
+    const Screenshot before = app.nextFrame();
     ASSERT_GT(before.count(kWholeScreen, IsColor(0, 0, 0, 60)), 200);
 
     app.loseContext();
-    EXPECT_EQ(nextFrame().differenceFrom(before), 0);
+    EXPECT_EQ(app.nextFrame().differenceFrom(before), 0);
     label->setText("WMW");
-    EXPECT_GT(nextFrame().count(kWholeScreen, IsColor(0, 0, 0, 60)), 100);
+    EXPECT_GT(app.nextFrame().count(kWholeScreen, IsColor(0, 0, 0, 60)), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LabelDrawingTest, testing::Values(1.0f, 1.5f, 2.0f, 3.0f));

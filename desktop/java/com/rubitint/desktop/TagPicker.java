@@ -63,7 +63,7 @@ final class TagPicker extends JDialog {
         onKey(KeyEvent.VK_UP, () -> moveSelection(-1));
 
         JPanel entry = DialogStyle.panel(new BorderLayout(0, DialogStyle.GAP));
-        entry.add(DialogStyle.heading("What would you like to color?"), BorderLayout.NORTH);
+        entry.add(DialogStyle.heading("What would you like to colour?"), BorderLayout.NORTH);
         entry.add(field, BorderLayout.CENTER);
         return entry;
     }
