@@ -76,10 +76,10 @@ void measureFill(Stage& stage, Figures& figures) {
 
     for (int round = 0; round < kRounds; ++round) {
         // A new layout empties every grid, and refills only that of the open tab.
-        library.navigate(ReturnUrl::forGrid(ReturnUrl::own));
+        library.navigate(ReturnUrl::forGrid(ReturnUrl::kOwn));
         library.node->fRequireComponent<FLayoutRoot>()->updateLayout(true);
         stage.app().step();
-        fills.add(secondsOf([&] { library.navigate(ReturnUrl::forGrid(ReturnUrl::libraryPage)); }));
+        fills.add(secondsOf([&] { library.navigate(ReturnUrl::forGrid(ReturnUrl::kLibraryPage)); }));
         gridOf(stage, kMany);
 
         Json::Value document;

@@ -70,7 +70,7 @@ GamePlayer Stage::open(Installed picture) {
 
 LibraryScene& Stage::openAllLibrary() {
     const auto loader = [](LibraryScene& library) {
-        library.navigate(ReturnUrl::forGrid(ReturnUrl::libraryPage));
+        library.navigate(ReturnUrl::forGrid(ReturnUrl::kLibraryPage));
         return true;
     };
     const auto forgetCatalogue = [] {

@@ -20,8 +20,9 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, std::string_view content) {
     if (fs::exists(path) && readFile(path) == content) return;
     fs::create_directories(fs::absolute(path).parent_path());
-    if (!FFileUtils::writeAtomically(path, {FFileUtils::bytesOfText(content)}))
+    if (!FFileUtils::writeAtomically(path, {FFileUtils::bytesOfText(content)})) {
         throw PackError(path, "cannot be written");
+    }
 }
 
 std::vector<std::string> listFiles(const std::string& folder) {

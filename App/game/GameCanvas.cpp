@@ -13,7 +13,7 @@ namespace {
 constexpr int kFillChannels = 4;
 
 constexpr char kStepSource[] = "void GameScene::_step(const vec2_t<int> &, const vec2_t<int> &, bool)";
-enum StepCode { kNoProgressTexture = 300, kNoProgressScratch = 301, kNoFillTexture = 302, kNoFillScratch = 303 };
+enum StepCode { NoProgressTexture = 300, NoProgressScratch = 301, NoFillTexture = 302, NoFillScratch = 303 };
 
 bool uploadWhole(engine::Texture& texture, const FImage& image) {
     return texture.update(0, 0, image.width, image.height, image.pixels.items);
@@ -64,9 +64,9 @@ bool GameCanvas::_createFill(std::span<const uint32_t> palette) {
 void GameCanvas::openWindow(const Area& area) {
     _window = area;
     _isWindowChanged = false;
-    if (!_scratchProgress.alloc(area.w, area.h, 1)) AppUtils::internalError(kStepSource, kNoProgressScratch);
+    if (!_scratchProgress.alloc(area.w, area.h, 1)) AppUtils::internalError(kStepSource, NoProgressScratch);
     if (!_scratchFill.alloc(area.w, area.h, kFillChannels)) {
-        AppUtils::internalError(kStepSource, kNoFillScratch);
+        AppUtils::internalError(kStepSource, NoFillScratch);
         // A window without pixels takes no paint.
         _scratchProgress.clear();
     }
@@ -79,8 +79,8 @@ void GameCanvas::uploadWindow() {
         copyArea(image, _window, scratch);
         texture->update(_window.x, _window.y, _window.w, _window.h, scratch.pixels.items);
     };
-    upload(_progressTexture, _progress, _scratchProgress, kNoProgressTexture);
-    upload(_fillTexture, _fill, _scratchFill, kNoFillTexture);
+    upload(_progressTexture, _progress, _scratchProgress, NoProgressTexture);
+    upload(_fillTexture, _fill, _scratchFill, NoFillTexture);
     _markFresh(_window);
 }
 

@@ -17,9 +17,8 @@ constexpr char kHelpSource[] = "void GameScene::_help()";
 constexpr int kActiveColorOverlooked = 766;
 
 bool isUnlocked(int64_t spid) {
-    int one = 0;
     SQL::Query query;
-    query.Select().BuffSQL("1", &one).From("pictures_unlocked").Where().Eq(SQL::Field("spid"), spid);
+    query.Select().addkeyword("1").From("pictures_unlocked").Where().Eq(SQL::Field("spid"), spid);
     return query.fetchFirst(AppUtils::shared->database);
 }
 

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr char kLoadSource[] = "bool GameScene::load(const int64_t, const int64_t, bool, const std::string &)";
-enum LoadCode { kNoPid = 1041, kNoSpid = 1042, kPlaneNotOneByte = 1092 };
+enum LoadCode { NoPid = 1041, NoSpid = 1042, PlaneNotOneByte = 1092 };
 constexpr MapFile::ReadCodes kProgressCodes = {.header = 1114, .size = 1117, .data = 1120};
 
 /// How much larger than the picture its shadow is, and where it starts.
@@ -65,8 +65,8 @@ bool GameScene::load(int64_t pid, int64_t spid, bool restart, const std::string&
     _pid = pid;
     _spid = spid;
     _source = source;
-    if (pid == 0) AppUtils::internalError(kLoadSource, kNoPid);
-    if (spid == 0) AppUtils::internalError(kLoadSource, kNoSpid);
+    if (pid == 0) AppUtils::internalError(kLoadSource, NoPid);
+    if (spid == 0) AppUtils::internalError(kLoadSource, NoSpid);
     _logFirstStep("starting_picture");
     _initializeHelpLock();
 
@@ -126,7 +126,7 @@ GameLoadFault GameScene::_loadContent() {
 
     const FImage& plane = _content.secondImage;
     if (plane.channels != 1) {
-        AppUtils::internalError(kLoadSource, kPlaneNotOneByte);
+        AppUtils::internalError(kLoadSource, PlaneNotOneByte);
         return GameLoadFault::IndexPlane;
     }
     const bool fitsPalette = !plane.isEmpty() && std::ranges::max(plane.pixels) < _content.values.count;

@@ -35,7 +35,7 @@ FObjectWrapper<LibraryIconData> GridFiller::createEntry(const DoubleJson& elemen
 void GridFiller::add(LibraryIconData* entry, const char* source, int64_t id) {
     entry->source = source;
     entry->returnUrl = _returnUrl;
-    entry->returnUrl.query.emplace(ReturnUrl::pictureKey, std::to_string(id));
+    entry->returnUrl.query.emplace(ReturnUrl::kPictureKey, std::to_string(id));
 
     if (!_line || _line->icons.count == _columns) {
         const double width = std::max(0.0f, _grid.node->contentSize().width);

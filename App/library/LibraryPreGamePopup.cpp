@@ -112,8 +112,9 @@ void LibraryPreGamePopup::_failDownload() {
 
 void LibraryPreGamePopup::_install() {
     DownloadedPicture picture{_data->spid, _gameDownload->task().cachePath(), _iconDownload->task().cachePath(), {}};
-    if (_descriptionState == DescriptionState::Finished)
+    if (_descriptionState == DescriptionState::Finished) {
         picture.descriptionFile = _descriptionDownload->task().cachePath();
+    }
     if (!verifyDownloadedPicture(picture)) return _failDownload();
 
     const InstallResult result = installPicture(picture);

@@ -76,7 +76,7 @@ void LibraryScene::_loadScrollPictures(TagScrollItem& page) {
     const int64_t lastSeenOrder = AppUtils::shared->picturesLastViewOrder;
     const int64_t newLabelDelay = Catalogue::settings(_content).asInt64("dnl", "delay_new_label");
     const CompletedFilter filter;
-    GridFiller filler(*page.grid, _pendingUrl, ReturnUrl::libraryPage, page.id);
+    GridFiller filler(*page.grid, _pendingUrl, ReturnUrl::kLibraryPage, page.id);
     std::optional<int64_t> highestOrder;
     for (const DoubleJson& element :
          isAll ? Catalogue::allPictures(_content) : Catalogue::tagPictures(_content, page.id)) {
@@ -97,7 +97,7 @@ void LibraryScene::_loadScrollPictures(TagScrollItem& page) {
 }
 
 void LibraryScene::_loadScrollRecommendationsAsIs2() {
-    GridFiller filler(*_forYouPage->grid, _pendingUrl, ReturnUrl::forYou);
+    GridFiller filler(*_forYouPage->grid, _pendingUrl, ReturnUrl::kForYou);
     _pendingUrl.clear();
 
     const CompletedFilter filter;
@@ -127,7 +127,7 @@ void LibraryScene::_loadScrollDailyAsIs() {
     _scrollDaily->addItem(nullptr, GridFiller::kMargin);
     if (_contentState == State::Failed) _reportContentFailure(*_scrollDaily, "daily");
 
-    GridFiller filler(*_scrollDaily, _pendingUrl, ReturnUrl::daily);
+    GridFiller filler(*_scrollDaily, _pendingUrl, ReturnUrl::kDaily);
     _pendingUrl.clear();
     addDailyPictures(filler, Catalogue::library(_content).asArray("D", "daily"));
     filler.finish();
@@ -137,7 +137,7 @@ void LibraryScene::_loadTabOwn() {
     if (std::exchange(_ownLoaded, true)) return;
     _clearGrid(_scrollOwn);
     _scrollOwn->addItem(nullptr, GridFiller::kMargin);
-    GridFiller filler(*_scrollOwn, _pendingUrl, ReturnUrl::own);
+    GridFiller filler(*_scrollOwn, _pendingUrl, ReturnUrl::kOwn);
     _pendingUrl.clear();
 
     LibraryIconData row;

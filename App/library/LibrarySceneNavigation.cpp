@@ -25,20 +25,20 @@ void rateTheApp() {
 void LibraryScene::navigate(const Url& url) {
     if (!_screenNode) return;
     _pendingUrl = url;
-    const std::string code = url.path == ReturnUrl::path ? url.getQueryValue(ReturnUrl::gridKey) : "";
+    const std::string code = url.path == ReturnUrl::kPath ? url.getQueryValue(ReturnUrl::kGridKey) : "";
 
     if (code == "c" || code == "cp") {
         _openTab(Tab::Library);
-    } else if (code == ReturnUrl::libraryPage) {
+    } else if (code == ReturnUrl::kLibraryPage) {
         _selectPendingPage();
         _openTab(Tab::Library);
-    } else if (code == ReturnUrl::forYou || code == ReturnUrl::sandbox) {
-        _setLibraryActiveTag(code == ReturnUrl::forYou ? TagScrollItem::kForYou : TagScrollItem::kSandbox, true);
+    } else if (code == ReturnUrl::kForYou || code == ReturnUrl::kSandbox) {
+        _setLibraryActiveTag(code == ReturnUrl::kForYou ? TagScrollItem::kForYou : TagScrollItem::kSandbox, true);
         _openTab(Tab::Library);
-    } else if (code == "d" || code == ReturnUrl::daily) {
+    } else if (code == "d" || code == ReturnUrl::kDaily) {
         _dailyLoaded = false;
         _openTab(Tab::Daily);
-    } else if (code == ReturnUrl::own) {
+    } else if (code == ReturnUrl::kOwn) {
         _ownLoaded = false;
         _openTab(Tab::Own);
     } else {
@@ -48,7 +48,7 @@ void LibraryScene::navigate(const Url& url) {
 
 void LibraryScene::_selectPendingPage() {
     const int64_t tagId = ReturnUrl::tagIn(_pendingUrl);
-    _pendingUrl.query.erase(ReturnUrl::tagKey);
+    _pendingUrl.query.erase(ReturnUrl::kTagKey);
     _setLibraryActiveTag(tagId != 0 && _findPage(tagId) ? tagId : TagScrollItem::kAllLibrary, true);
 }
 

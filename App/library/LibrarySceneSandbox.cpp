@@ -60,7 +60,7 @@ std::vector<DoubleJson> storedPictures(const DoubleJson& allPictures) {
 
 void LibraryScene::_loadScrollSandboxAsIs() {
     _addGenerateSandboxRow();
-    GridFiller filler(*_sandboxPage->grid, _pendingUrl, ReturnUrl::sandbox);
+    GridFiller filler(*_sandboxPage->grid, _pendingUrl, ReturnUrl::kSandbox);
     _pendingUrl.clear();
 
     if (const DoubleJson allPictures = Catalogue::allPictures(_content); !allPictures.empty()) {

@@ -36,7 +36,7 @@ void LibraryScene::_openTab(Tab tab) {
     };
     for (const Item& item : items) {
         const bool isOpen = item.tab == tab;
-        const FColor_t color = isOpen ? LibraryColors::accent : LibraryColors::inactive;
+        const FColor_t color = isOpen ? LibraryColors::kAccent : LibraryColors::kInactive;
         item.root->setVisible(isOpen);
         partOf(*_screenNode, item.text).setColor(color);
         partOf(*_screenNode, item.sprite).setColor(color);

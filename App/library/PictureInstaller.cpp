@@ -14,11 +14,11 @@ constexpr char kSource[] =
     "void LibraryPreGamePopup::updateWaitDownload(TaskManager::Task &, TaskManager::Task::State)";
 
 enum InstallError {
-    kRowNotInserted = 389,
-    kGameNotCopied = 395,
-    kIconNotCopied = 402,
-    kDescriptionNotCopied = 410,
-    kRowNotUpdated = 422,
+    RowNotInserted = 389,
+    GameNotCopied = 395,
+    IconNotCopied = 402,
+    DescriptionNotCopied = 410,
+    RowNotUpdated = 422,
 };
 
 constexpr char kDatabaseMessage[] = "Database error. Check free space on disk.";
@@ -65,16 +65,18 @@ bool verifyDownloadedPicture(DownloadedPicture& picture) {
 InstallResult installPicture(const DownloadedPicture& picture) {
     SQL::DataBase& database = AppUtils::shared->database;
     int64_t pid = 0;
-    if (!SQL::Query().Insert("pictures").Bind("spid", 0).Values().execute(database, &pid))
-        return failure(kRowNotInserted, kDatabaseMessage);
+    if (!SQL::Query().Insert("pictures").Bind("spid", 0).Values().execute(database, &pid)) {
+        return failure(RowNotInserted, kDatabaseMessage);
+    }
 
-    if (!AppUtils::fileCopy(picture.gameFile, PictureFiles::game(pid))) return failure(kGameNotCopied, kCopyMessage);
-    if (!AppUtils::fileCopy(picture.iconFile, PictureFiles::icon(pid))) return failure(kIconNotCopied, kCopyMessage);
-    if (picture.descriptionFile && !AppUtils::fileCopy(*picture.descriptionFile, PictureFiles::description(pid)))
-        return failure(kDescriptionNotCopied, kCopyMessage);
+    if (!AppUtils::fileCopy(picture.gameFile, PictureFiles::game(pid))) return failure(GameNotCopied, kCopyMessage);
+    if (!AppUtils::fileCopy(picture.iconFile, PictureFiles::icon(pid))) return failure(IconNotCopied, kCopyMessage);
+    if (picture.descriptionFile && !AppUtils::fileCopy(*picture.descriptionFile, PictureFiles::description(pid))) {
+        return failure(DescriptionNotCopied, kCopyMessage);
+    }
 
     SQL::Query update;
     update.Update("pictures").Eq(SQL::Field("spid"), picture.spid).Where().Eq(SQL::Field("pid"), pid);
-    if (!update.execute(database)) return failure(kRowNotUpdated, kDatabaseMessage);
+    if (!update.execute(database)) return failure(RowNotUpdated, kDatabaseMessage);
     return {.pid = pid};
 }

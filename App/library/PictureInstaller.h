@@ -12,6 +12,7 @@ struct DownloadedPicture {
     std::optional<std::string> descriptionFile;
 };
 
+/// How installPicture went.
 struct InstallResult {
     /// The new local id; 0 after a failure.
     int64_t pid = 0;

@@ -31,8 +31,9 @@ bool PictureViewer::open(FWindowsManager& windows, int64_t pid, int64_t spid, co
     PictureViewer& viewer = createPopup<PictureViewer>("ViewPicture", WindowStateAnimator::kOpaque);
     viewer._spid = spid;
     viewer._pictureTexture = pictureTexture;
-    if (FImage order; GameActiveSaveAnimation::loadAnimation(pid, order))
+    if (FImage order; GameActiveSaveAnimation::loadAnimation(pid, order)) {
         viewer._orderTexture = FTarvo::createTexture(order, false);
+    }
 
     closeOnClick(viewer, "btnClose");
     viewer._showPicture();
@@ -71,16 +72,18 @@ void PictureViewer::_wireShareOptions() {
     });
     setOnClick(options, "btnCompletedShareVideo", [this] {
         logTap(kVideoSource, _spid);
-        if (_requireOrder(kVideoSource))
+        if (_requireOrder(kVideoSource)) {
             AppUtils::buildShareVideo(pWindowsManager, _spid, _pictureTexture, _orderTexture, kVideoSource);
+        }
     });
     setOnClick(options, "btnCompletedAnimate", [this] {
         if (_requireOrder(kReplaySource)) _replay->toggle();
     });
 
     if (_orderTexture) return;
-    for (const char* icon : {"btnCompletedAnimateSprite", "btnCompletedShareVideoSprite"})
+    for (const char* icon : {"btnCompletedAnimateSprite", "btnCompletedShareVideoSprite"}) {
         partOf(options, icon).setOpacity(kUnavailableOpacity);
+    }
 }
 
 bool PictureViewer::_requireOrder(const std::string& source) {

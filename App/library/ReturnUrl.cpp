@@ -22,20 +22,20 @@ int64_t numberIn(const Url& url, const char* key) {
 Url forGrid(const char* grid, int64_t tagId) {
     Url url;
     url.scheme = kScheme;
-    url.path = path;
-    url.query[gridKey] = grid;
-    if (tagId > 0) url.query[tagKey] = std::to_string(tagId);
+    url.path = kPath;
+    url.query[kGridKey] = grid;
+    if (tagId > 0) url.query[kTagKey] = std::to_string(tagId);
     return url;
 }
 
 std::optional<int64_t> pictureIn(const Url& url, const char* grid) {
-    const std::string named = url.getQueryValue(gridKey);
-    if (url.path != path || named != grid) return std::nullopt;
-    return named == own ? numberIn<int32_t>(url, pictureKey) : numberIn<int64_t>(url, pictureKey);
+    const std::string named = url.getQueryValue(kGridKey);
+    if (url.path != kPath || named != grid) return std::nullopt;
+    return named == kOwn ? numberIn<int32_t>(url, kPictureKey) : numberIn<int64_t>(url, kPictureKey);
 }
 
 int64_t tagIn(const Url& url) {
-    return numberIn<int32_t>(url, tagKey);
+    return numberIn<int32_t>(url, kTagKey);
 }
 
 }  // namespace ReturnUrl

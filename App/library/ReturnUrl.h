@@ -8,20 +8,20 @@
 /// The way back from a game to the card it was started from: "rubitint:///library?nt=GRID&ct=TAG&pid=PICTURE".
 namespace ReturnUrl {
 
-inline constexpr char path[] = "/library";
+inline constexpr char kPath[] = "/library";
 
-inline constexpr char gridKey[] = "nt";
+inline constexpr char kGridKey[] = "nt";
 /// Only for the page of a player's tag.
-inline constexpr char tagKey[] = "ct";
+inline constexpr char kTagKey[] = "ct";
 /// The local id in the Own tab, and the server's everywhere else.
-inline constexpr char pictureKey[] = "pid";
+inline constexpr char kPictureKey[] = "pid";
 
-// The values of gridKey.
-inline constexpr char libraryPage[] = "lp";
-inline constexpr char forYou[] = "rp";
-inline constexpr char sandbox[] = "sbp";
-inline constexpr char daily[] = "dp";
-inline constexpr char own[] = "op";
+// The values of kGridKey.
+inline constexpr char kLibraryPage[] = "lp";
+inline constexpr char kForYou[] = "rp";
+inline constexpr char kSandbox[] = "sbp";
+inline constexpr char kDaily[] = "dp";
+inline constexpr char kOwn[] = "op";
 
 /// The Url of a grid, without a picture. `tagId` is left out unless it is positive.
 Url forGrid(const char* grid, int64_t tagId = 0);

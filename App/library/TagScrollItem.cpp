@@ -41,7 +41,7 @@ double LibraryScene::TagScrollItem::setTitle(const std::string& title) {
 
 void LibraryScene::TagScrollItem::setActive(bool isActive) {
     active = isActive;
-    _chipTitle->setColor(active ? LibraryColors::onAccent : LibraryColors::accent);
+    _chipTitle->setColor(active ? LibraryColors::kOnAccent : LibraryColors::kAccent);
     _chipBackground->setVisible(active);
     gridNode->setVisible(active);
 }

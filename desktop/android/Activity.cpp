@@ -91,8 +91,9 @@ void Activity::routeHost(const std::string& host, const std::string& address) {
 }
 
 void Activity::surfaceCreated(int width, int height) {
-    if (!_java.call<bool>(_engine, "surfaceCreated", "(II)Z", width, height))
+    if (!_java.call<bool>(_engine, "surfaceCreated", "(II)Z", width, height)) {
         throw HostError("the game did not launch");
+    }
 }
 
 void Activity::surfaceResized(int width, int height) {

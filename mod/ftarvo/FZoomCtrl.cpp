@@ -125,8 +125,9 @@ void FZoomCtrl::_restartTouches() {
 }
 
 void FZoomCtrl::_moveDeferredTouch() {
-    if (!isForceOneTap || !reaches(_deferredTouch->location() - _deferredTouch->startLocation(), kTakeOverDistance))
+    if (!isForceOneTap || !reaches(_deferredTouch->location() - _deferredTouch->startLocation(), kTakeOverDistance)) {
         return;
+    }
     takeOver(_deferredTouch);
     if (_deferredTouch) _doBeganTouch(std::exchange(_deferredTouch, nullptr));
 }

@@ -70,7 +70,7 @@ void awaitCatalogue() {
 
 void showGrid(const char* grid, int64_t tag = 0) {
     Url url = ReturnUrl::forGrid(grid, tag);
-    url.query[ReturnUrl::pictureKey] = '2';
+    url.query[ReturnUrl::kPictureKey] = '2';
     gLibrary->navigate(url);
     engine::Director::shared().scheduler().tick(Harness::kFrameTime);
 }
@@ -117,9 +117,9 @@ void fuzz::run(std::string_view input) {
         gLibrary = showScreen<LibraryScene>(*gApp, [](LibraryScene&) { return true; });
     }
     awaitCatalogue();
-    for (const char* grid : {ReturnUrl::forYou, ReturnUrl::sandbox, ReturnUrl::daily}) showGrid(grid);
-    showGrid(ReturnUrl::libraryPage, kFollowedTag);
-    showGrid(ReturnUrl::libraryPage);
+    for (const char* grid : {ReturnUrl::kForYou, ReturnUrl::kSandbox, ReturnUrl::kDaily}) showGrid(grid);
+    showGrid(ReturnUrl::kLibraryPage, kFollowedTag);
+    showGrid(ReturnUrl::kLibraryPage);
     if (input.size() % kInputsToASuggestion == 0) followSuggestion();
     gApp->step();
     AppUtils::updateLocalNotifications();

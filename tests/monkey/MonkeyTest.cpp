@@ -71,8 +71,9 @@ private:
         if (!scene || scene->windowsManager.windows().isEmpty()) return;
         std::vector<Vec2> buttons;
         scene->windowsManager.windows().span().back()->node->enumerateChildren([&](engine::Node* node) {
-            if (node->isVisible() && node->fGetComponent<FButtonPerformer>())
+            if (node->isVisible() && node->fGetComponent<FButtonPerformer>()) {
                 buttons.push_back(Harness::centreOf(*node));
+            }
             return node->isVisible();
         });
         const Vec2 point = _anyOf(buttons);

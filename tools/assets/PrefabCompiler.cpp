@@ -77,8 +77,9 @@ void PrefabCompiler::_compileNode(Json::Value& entry, bool isRoot) {
         Json::Value& set = entry["properties"][classId];
         if (!classes.contains(classId)) _fail(key, "the node is not of this class and has no such component");
         if (!set.isObject()) _fail(key, "a property set is an object");
-        for (const std::string& name : set.getMemberNames())
+        for (const std::string& name : set.getMemberNames()) {
             _compileProperty(name, set[name], key + ", " + inQuotes(name));
+        }
     }
     if (!entry.isMember("children")) return;
     for (Json::Value& child : entry["children"]) _compileNode(child, false);
@@ -119,8 +120,9 @@ std::set<std::string> PrefabCompiler::_classesOf(const Json::Value& entry, bool 
     const auto add = [&](const std::string& id, bool isComponent, const std::string& key) {
         const FEClassId* known = findClass(id);
         if (!known) _fail(key, "unknown class id " + inQuotes(id));
-        if (known->isComponent != isComponent)
+        if (known->isComponent != isComponent) {
             _fail(key, inQuotes(id) + (isComponent ? " is no component" : " is no node"));
+        }
         for (; known; known = findClass(known->base)) classes.emplace(known->id);
     };
 

@@ -17,8 +17,9 @@ engine::Texture* makeGagTexture(uint8_t everyByte) {
     const FObjectWrapper<engine::Texture> texture = new engine::Texture();
     const auto fill = [texture, everyByte] {
         const std::vector<uint8_t> pixels(size_t{kGagSide} * kGagSide * 4, everyByte);
-        if (!texture->upload(engine::PixelFormat::Rgba8888, kGagSide, kGagSide, pixels.data(), false))
+        if (!texture->upload(engine::PixelFormat::Rgba8888, kGagSide, kGagSide, pixels.data(), false)) {
             FAssert::report();
+        }
     };
     fill();
     // The listener is never removed, and it is what holds the texture.

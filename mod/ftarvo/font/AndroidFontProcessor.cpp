@@ -23,8 +23,9 @@ std::string toUtf8(char32_t codePoint) {
 bool copyPixels(JNIEnv* env, jbyteArray pixels, vec2_t<int> size, FHeap<unsigned char>& bitmap) {
     const long long count = static_cast<long long>(size.x) * size.y;
     if (size.x < 0 || size.y < 0 || count > env->GetArrayLength(pixels) || !bitmap.reserve(count)) return false;
-    if (count > 0)
+    if (count > 0) {
         env->GetByteArrayRegion(pixels, 0, static_cast<jsize>(count), reinterpret_cast<jbyte*>(bitmap.items));
+    }
     return true;
 }
 

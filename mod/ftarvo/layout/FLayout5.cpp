@@ -158,8 +158,9 @@ void FLayout5::_loopAddConstraint(Constraint& constraint, const Scope& scope) {
     if (constraint.isCalced) return;
 
     LayoutExpressionNodeHandler handler(scope.processor, scope.parentProcessor, scope.rootNode);
-    if (const LayoutExpressionObject* expression = constraint.currentExpression())
+    if (const LayoutExpressionObject* expression = constraint.currentExpression()) {
         expression->lookDependencies(&handler);
+    }
     _insertStackItem(&constraint, std::move(handler.dependencies), scope);
     scope.stack.resolve(scope.rootNode);
 }

@@ -19,8 +19,9 @@ protected:
     Switcher& switcher(const std::string& title) {
         for (const FScrollCtrl::Item* item : part("more-items-parent").fGetComponent<FScrollCtrl>()->items()) {
             engine::Node* label = item->node() ? item->node()->prefabChildByName("label") : nullptr;
-            if (label && label->fGetComponent<FLabel>()->getText() == title)
+            if (label && label->fGetComponent<FLabel>()->getText() == title) {
                 return partOf<Switcher>(*item->node(), "switcher");
+            }
         }
         throw std::runtime_error("no row says " + title);
     }

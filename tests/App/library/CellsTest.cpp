@@ -56,8 +56,9 @@ TEST_F(CellsTest, RowsThatWereScrolledPastNeitherLoadNorSpin) {
     serve(R"({"GR":)" + pictures(1, 400) + '}');
     server.stall("/imgs/");
     open();
-    for (double position = 0; position < grid().contentLength(); position += 300)
+    for (double position = 0; position < grid().contentLength(); position += 300) {
         grid().scrollToPosition(position, false);
+    }
     grid().scrollToEnd();
 
     size_t spinning = 0;

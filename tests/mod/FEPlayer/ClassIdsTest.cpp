@@ -22,8 +22,9 @@ namespace {
 std::string baseOf(IFEPlayerPropertiesManager& manager) {
     IFEPlayerPropertiesObject* object = manager.propertiesCreateObject();
     // Only scenes make touch layers: their manager creates nothing.
-    if (&manager == &FTouchProcessorLayer::FEPropertiesManagerObject::shared)
+    if (&manager == &FTouchProcessorLayer::FEPropertiesManagerObject::shared) {
         object = engine::create<FTouchProcessorLayer>();
+    }
     const std::unique_ptr<FComponent> unheld(dynamic_cast<FComponent*>(object));
     IFEPlayerPropertiesObject::Managers chain;
     object->propertiesManagers(chain);

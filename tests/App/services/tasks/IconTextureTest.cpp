@@ -65,8 +65,9 @@ TEST_F(IconThreads, ADamagedContainerFailsAndLeavesOnlyTheCache) {
     const std::string cached = app.cacheFolder() + AppUtils::hash("/imgs/c5i");
     EXPECT_FALSE(finish(request(remote)));
 
-    for (const std::string& path : {cached, document("c1i")})
+    for (const std::string& path : {cached, document("c1i")}) {
         writeFile(path, "<html>Please log in to the Wi-Fi</html>");
+    }
     EXPECT_FALSE(finish(request(remote)));
     EXPECT_FALSE(finish(request(IconUrl::installed(1))));
     EXPECT_FALSE(std::filesystem::exists(cached));
