@@ -45,20 +45,17 @@ std::string parseServer(const std::string& text) {
     return text;
 }
 
-}  // namespace
-
-std::optional<Options> parseOptions(int argc, const char* const* argv) {
-    Options options;
-    CLI::App app("Rubi Tint: colour pictures by rubbing them.", "rubitint");
-    app.footer(
-        "The left button is a finger. The wheel and the right button scroll and pan, Shift+wheel sideways;\n"
-        "Ctrl+wheel zooms.");
-    app.set_version_flag("--version", "Rubi Tint " RUBITINT_VERSION);
+void addFileOptions(CLI::App& app, Options& options) {
     app.add_option("--data-dir", options.dataFolder, "Keep everything in DIR (default: the XDG data and cache folders)")
         ->type_name("DIR");
     app.add_option("--share-dir", options.shareFolder,
                    "Save what is shared in DIR (default: \"Rubi Tint\" in your pictures or videos)")
         ->type_name("DIR");
+    app.add_option("--journal", options.journalFile, "Append a JSON line for each call on the Android side")
+        ->type_name("FILE");
+}
+
+void addScreenOptions(CLI::App& app, Options& options) {
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = parseSize(text); },
            "The window in points (default: a phone that fits the screen)")
@@ -68,8 +65,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
            "Pixels to a point (default: the display's)")
         ->type_name("F");
     app.add_flag("--tablet", options.tablet, "Use the tablet layout");
-    app.add_option("--journal", options.journalFile, "Append a JSON line for each call on the Android side")
-        ->type_name("FILE");
+}
+
+void addContentOptions(CLI::App& app, Options& options) {
     CLI::Option* content =
         app.add_option("--content", options.contentFolder, "Play the catalogue and pictures in DIR")->type_name("DIR");
     app.add_option_function<std::string>(
@@ -77,6 +75,20 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
            "Fetch the catalogue and pictures from this web server")
         ->type_name("HOST:PORT")
         ->excludes(content);
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, const char* const* argv) {
+    Options options;
+    CLI::App app("Rubi Tint: colour pictures by rubbing them.", "rubitint");
+    app.footer(
+        "The left button is a finger. The wheel and the right button scroll and pan, Shift+wheel sideways;\n"
+        "Ctrl+wheel zooms.");
+    app.set_version_flag("--version", "Rubi Tint " RUBITINT_VERSION);
+    addFileOptions(app, options);
+    addScreenOptions(app, options);
+    addContentOptions(app, options);
 
     try {
         app.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+/// In points, pixels or the window system's units, as its user says.
 struct WindowSize {
     int width;
     int height;

@@ -5,6 +5,7 @@
 
 #include "desktop/android/JavaMachine.h"
 
+/// Where an Activity finds the game, and where the game keeps its files.
 struct ActivitySettings {
     /// The library, the jar and the assets as the build lays them out under `root`.
     static ActivitySettings installedIn(const std::string& root);

@@ -7,8 +7,8 @@ namespace engine::lifecycle {
 
 namespace {
 
-bool launched = false;
-bool paused = false;
+bool gIsLaunched = false;
+bool gIsPaused = false;
 
 /// A platform may tell of the fingers' end later or never, and may end the process meanwhile.
 void cancelTouches() {
@@ -24,7 +24,7 @@ ContextAttributes contextAttributes() {
 bool surfaceCreated(int width, int height) {
     GlContext::begin();
     surfaceResized(width, height);
-    if (!std::exchange(launched, true)) return Application::current() && Application::current()->launch();
+    if (!std::exchange(gIsLaunched, true)) return Application::current() && Application::current()->launch();
 
     Director::shared().textureCache().reload();
     Director::shared().eventDispatcher().dispatch(kEventRendererRecreated);
@@ -46,11 +46,11 @@ bool frame(float dt) {
 
 void pause() {
     cancelTouches();
-    if (!std::exchange(paused, true) && Application::current()) Application::current()->enterBackground();
+    if (!std::exchange(gIsPaused, true) && Application::current()) Application::current()->enterBackground();
 }
 
 void resume() {
-    if (std::exchange(paused, false) && Application::current()) Application::current()->enterForeground();
+    if (std::exchange(gIsPaused, false) && Application::current()) Application::current()->enterForeground();
 }
 
 void touches(TouchPhase phase, std::span<const TouchSample> samples) {
