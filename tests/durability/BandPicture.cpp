@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/App/services/tasks/Containers.h"
+#include "tests/support/Containers.h"
 
 namespace BandPicture {
 namespace {

@@ -126,9 +126,9 @@ void Life::_settle() {
         return !windows().empty() && !dynamic_cast<ConsentScene*>(windows().front()) &&
                std::ranges::none_of(windows(), &FWindow::isInStateAnimation);
     };
-    constexpr int kMostFrames = 50;
+    constexpr int kMaxFrames = 50;
     for (int frame = 0; !isSettled(); ++frame) {
-        if (frame == kMostFrames) throw std::runtime_error("the screen does not come to rest");
+        if (frame == kMaxFrames) throw std::runtime_error("the screen does not come to rest");
         _app.step(1, kLongFrame);
     }
 }

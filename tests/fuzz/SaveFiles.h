@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/App/services/HubFixture.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/HubFixture.h"
 
 /// Sound save files for a map of the given size, whose pixels repeat `pattern`.
 namespace SaveFiles {

@@ -8,7 +8,7 @@
 #include "App/services/AppSettings.h"
 #include "App/services/AppUtils.h"
 #include "App/services/PictureFiles.h"
-#include "tests/App/services/tasks/Containers.h"
+#include "tests/support/Containers.h"
 #include "tests/support/GamePlayer.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Sql.h"
@@ -22,11 +22,11 @@ inline constexpr int64_t kSpid = 777;
 inline constexpr int kWidth = 120;
 inline constexpr int kHeight = 80;
 
-enum Color { kBlue, kRed, kGreen, kUnused };
+enum Color { Blue, Red, Green, Unused };
 inline const std::vector<uint8_t> kPalette{0, 0, 200, 200, 0, 0, 0, 200, 0, 9, 9, 9};
 
 inline Color colorAt(int x) {
-    return x < 60 ? kRed : x < 100 ? kGreen : kBlue;
+    return x < 60 ? Red : x < 100 ? Green : Blue;
 }
 
 inline FImage plane() {

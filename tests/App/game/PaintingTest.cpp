@@ -30,8 +30,8 @@ TEST_F(Painting, ThePaletteListsLargerColoursFirstAndAnUnusedOneAsDone) {
     std::vector<int> positions;
     for (const auto* item : player.game().colorItems()) positions.push_back(item->listPosition);
     EXPECT_THAT(positions, ElementsAre(2, 0, 1, 3));
-    EXPECT_EQ(player.game().activeColor(), Bands::kRed);
-    EXPECT_TRUE(player.item(Bands::kUnused).node->prefabChildByName("sCompleted")->isVisible());
+    EXPECT_EQ(player.game().activeColor(), Bands::Red);
+    EXPECT_TRUE(player.item(Bands::Unused).node->prefabChildByName("sCompleted")->isVisible());
     EXPECT_THAT(app.journal().events("game_color_completed"), IsEmpty());
     EXPECT_FALSE(player.part("btnDescription").isVisible());
 }
@@ -49,7 +49,7 @@ TEST_F(Painting, PaintShowsInTheNextFrameAndSettlesWhileTheRestStaysHighlighted)
     EXPECT_GT(contrastAround({30, 60}), 20);
     EXPECT_EQ(contrastAround({80, 60}), 0);
 
-    player.chooseColor(Bands::kGreen);
+    player.chooseColor(Bands::Green);
     EXPECT_EQ(contrastAround({30, 60}), 0);
     EXPECT_GT(contrastAround({80, 60}), 20);
 
@@ -61,7 +61,7 @@ TEST_F(Painting, PaintShowsInTheNextFrameAndSettlesWhileTheRestStaysHighlighted)
 
 TEST_F(Painting, AColourCompletesAt98PercentAndEndsTheRubThatDidIt) {
     constexpr int kBluePixels = 20 * 80;
-    player.chooseColor(Bands::kBlue);
+    player.chooseColor(Bands::Blue);
     // Leaves the last column, which is 5 % of the colour.
     player.rub({{110, -10}, {110, 90}, {105, 90}, {105, -10}});
     ASSERT_EQ(player.paintedPixels(), kBluePixels - 80);
@@ -69,10 +69,10 @@ TEST_F(Painting, AColourCompletesAt98PercentAndEndsTheRubThatDidIt) {
     app.touchDown(player.pointOf({119, -20}));
     app.touchMove(player.pointOf({119, 38}));
     EXPECT_EQ(player.paintedPixels(), kBluePixels - 33);
-    EXPECT_EQ(player.game().activeColor(), Bands::kBlue);
+    EXPECT_EQ(player.game().activeColor(), Bands::Blue);
     app.touchMove(player.pointOf({119, 39}));
     EXPECT_EQ(player.paintedPixels(), kBluePixels);
-    EXPECT_EQ(player.game().activeColor(), Bands::kRed) << "round the end of the row, past the unused colour";
+    EXPECT_EQ(player.game().activeColor(), Bands::Red) << "round the end of the row, past the unused colour";
     EXPECT_THAT(app.journal().eventValues("game_color_completed", "ind"), ElementsAre("0"));
 
     app.touchMove(player.pointOf({10, 40}));
@@ -107,7 +107,7 @@ TEST_F(Painting, WithOtherSettingsAFingerPansUnlessItRestsFirstAndTheHighlightPu
 }
 
 TEST_F(Painting, TheReplayFollowsTheOrderOfColouring) {
-    for (const int color : {Bands::kBlue, Bands::kGreen, Bands::kRed}) {
+    for (const int color : {Bands::Blue, Bands::Green, Bands::Red}) {
         player.chooseColor(color);
         player.rubActiveColor();
     }
@@ -133,21 +133,21 @@ TEST_F(Painting, HelpZoomsOnTheNearestUnpaintedPixelAndUnzoomComesBack) {
     const GameCamera& camera = player.game().camera();
     app.resize({200, 300});
     app.step();
-    player.chooseColor(Bands::kGreen);
+    player.chooseColor(Bands::Green);
     player.tapButton("btnHelp");
     settle();
     EXPECT_EQ(camera.pose().scale, 2);
     EXPECT_NEAR(camera.centredSpot().x * Bands::kWidth, 60, 0.01);
 
-    player.chooseColor(Bands::kBlue);
+    player.chooseColor(Bands::Blue);
     player.tapButton("btnHelp");
     settle();
     EXPECT_NEAR(camera.centredSpot().x * Bands::kWidth, 100, 0.01);
     EXPECT_NEAR(camera.centredSpot().y * Bands::kHeight, 40, 0.01);
 
-    player.chooseColor(Bands::kUnused);
+    player.chooseColor(Bands::Unused);
     player.tapButton("btnHelp");
-    EXPECT_EQ(player.game().activeColor(), Bands::kBlue);
+    EXPECT_EQ(player.game().activeColor(), Bands::Blue);
 
     player.tapButton("btnUnZoom");
     settle();

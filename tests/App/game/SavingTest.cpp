@@ -30,7 +30,7 @@ TEST(Saving, EveryFinishedStrokeSurvivesAKillInItsOrder) {
         Harness app(kSmallPhone);
         GamePlayer player = Bands::install(app);
         player.rub({{10, 70}, {50, 70}});
-        player.chooseColor(Bands::kGreen);
+        player.chooseColor(Bands::Green);
         app.tap(player.pointOf({80, 10}));
         writeFile(expected, progressOf(player));
         app.touchDown(player.pointOf({70, 50}));
@@ -97,7 +97,7 @@ TEST(Saving, LeavingCommitsEvenARubUnderWayAndRestartDiscards) {
     app.journal().clear();
     const GamePlayer continued = Bands::reopen(app);
     EXPECT_TRUE(progressOf(continued) == painted);
-    EXPECT_EQ(continued.game().activeColor(), Bands::kGreen);
+    EXPECT_EQ(continued.game().activeColor(), Bands::Green);
     EXPECT_THAT(app.journal().events("game_color_completed"), IsEmpty());
 
     EXPECT_EQ(Bands::reopen(app, true).paintedPixels(), 0);

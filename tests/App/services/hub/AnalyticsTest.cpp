@@ -7,7 +7,7 @@
 #include "App/services/AppSettings.h"
 #include "App/services/SessionTimeCounter.h"
 #include "mod/sql/DateTime.h"
-#include "tests/App/services/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "App/services/AppDataBase.h"
 
 #include "App/services/AppSettings.h"
-#include "tests/App/services/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "mod/FEPlayer/FJson.h"
 #include "mod/engine/Director.h"
 #include "mod/sql/DateTime.h"
-#include "tests/App/services/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 using testing::_;
 using testing::EndsWith;

@@ -3,8 +3,8 @@
 #include "App/services/GameActiveSaveAnimation.h"
 #include "App/services/PictureFiles.h"
 #include "mod/core/FImage.h"
-#include "tests/App/services/HubFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HubFixture.h"
 
 namespace fs = std::filesystem;
 

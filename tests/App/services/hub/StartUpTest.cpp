@@ -11,8 +11,8 @@
 #include "mod/engine/Director.h"
 #include "mod/ftarvo/FScene.h"
 #include "mod/ftarvo/FTransitionScene.h"
-#include "tests/App/services/HubFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HubFixture.h"
 #include "tests/support/Json.h"
 
 namespace {

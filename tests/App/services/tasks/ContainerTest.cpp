@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "App/services/HContentImage.h"
-#include "tests/App/services/tasks/Containers.h"
+#include "tests/support/Containers.h"
 
 namespace {
 

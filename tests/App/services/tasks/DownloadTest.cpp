@@ -1,8 +1,8 @@
 #include "App/services/DownloadManager.h"
 #include "App/services/IconTextureManager.h"
-#include "tests/App/services/HubFixture.h"
 #include "tests/App/services/tasks/LoopbackServer.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 

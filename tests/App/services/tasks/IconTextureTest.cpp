@@ -1,7 +1,7 @@
 #include "App/services/IconTextureManager.h"
 #include "mod/engine/Director.h"
-#include "tests/App/services/HubFixture.h"
-#include "tests/App/services/tasks/Containers.h"
+#include "tests/support/Containers.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "App/services/DoubleJsonRoot.h"
 #include "App/services/DownloadManager.h"
 #include "App/services/LibraryIconData.h"
-#include "tests/App/services/HubFixture.h"
+#include "tests/support/HubFixture.h"
 #include "tests/support/Json.h"
 
 namespace {

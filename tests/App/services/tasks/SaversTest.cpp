@@ -4,9 +4,9 @@
 
 #include "App/services/GameActiveSave.h"
 #include "App/services/GameActiveSaveAnimation.h"
-#include "tests/App/services/HubFixture.h"
-#include "tests/App/services/tasks/Containers.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Containers.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 
