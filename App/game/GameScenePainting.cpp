@@ -82,7 +82,8 @@ void GameScene::_logGesture(const char* state) const {
 
 GameCanvas::Pixel GameScene::_toMapPixel(engine::Vec2 point) const {
     const engine::Vec2 map(_canvas.width(), _canvas.height());
-    const engine::Vec2 scaled = point * map / engine::Vec2(_pictureTexture->pixelWidth(), _pictureTexture->pixelHeight());
+    const engine::Vec2 scaled =
+        point * map / engine::Vec2(_pictureTexture->pixelWidth(), _pictureTexture->pixelHeight());
     const auto whole = [](float value) { return static_cast<int>(std::clamp(value, -kFarthestPixel, kFarthestPixel)); };
     return {whole(scaled.x), whole(map.y - scaled.y)};
 }

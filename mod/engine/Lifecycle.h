@@ -28,7 +28,8 @@ void surfaceDestroyed();
 /// One turn of the main loop, `dt` seconds after the last. True when there is a new picture to show.
 bool frame(float dt);
 
-/// The application goes to the background, which cancels the touches, or comes back. Saying the same twice does nothing.
+/// The application goes to the background, which cancels the touches, or comes back. Saying the same twice does
+/// nothing.
 void pause();
 void resume();
 

@@ -90,12 +90,14 @@ int open(const char* path, int flags, ...) {
 
 ssize_t pwrite(int descriptor, const void* data, size_t size, off_t offset) {
     const auto put = [=](size_t count) { return syscall(SYS_pwrite64, descriptor, data, count, offset); };
-    return change(Kind::Write, pathOf(descriptor), [&] { return put(size); }, [&] { put(size / 2); });
+    return change(
+        Kind::Write, pathOf(descriptor), [&] { return put(size); }, [&] { put(size / 2); });
 }
 
 ssize_t write(int descriptor, const void* data, size_t size) {
     const auto tear = [=] { syscall(SYS_pwrite64, descriptor, data, size / 2, lseek(descriptor, 0, SEEK_CUR)); };
-    return change(Kind::Write, pathOf(descriptor), [=] { return syscall(SYS_write, descriptor, data, size); }, tear);
+    return change(
+        Kind::Write, pathOf(descriptor), [=] { return syscall(SYS_write, descriptor, data, size); }, tear);
 }
 
 int ftruncate(int descriptor, off_t length) noexcept {

@@ -57,7 +57,9 @@ void makeAnew(T& object) {
 
 }  // namespace
 
-Phone::Phone() : _dataFolder(fs::canonical(scratchFolder()) / "data"), _server(std::make_unique<ContentServer>(makeContent(), ContentServer::Catalogue::AsItStands)) {
+Phone::Phone()
+    : _dataFolder(fs::canonical(scratchFolder()) / "data"),
+      _server(std::make_unique<ContentServer>(makeContent(), ContentServer::Catalogue::AsItStands)) {
     // The GL driver takes every call and draws nothing.
     setenv("GALLIUM_NOOP", "true", 1);
     // Every screen has a glyph atlas of some megabytes, which would otherwise come fresh from the system each time.
