@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <stdexcept>
 
 #include "bench/Rows.h"
 #include "bench/Samples.h"
@@ -25,7 +26,7 @@ public:
     int pid() const { return _process->pid(); }
 
     void waitFor(const std::string& text) const {
-        require(waitUntil([&] { return _hasLogged(text); }), "the game to log " + text);
+        _requireLogged(text, [&] { return _hasLogged(text); });
     }
 
     /// Again and again, because a screen that is still moving takes no touches.
@@ -35,10 +36,18 @@ public:
             _display.drag(path);
             return waitUntil([&] { return _hasLogged(text); }, kSecondsToAnswer);
         };
-        require(waitUntil(attempt), "the game to log " + text);
+        _requireLogged(text, attempt);
     }
 
 private:
+    void _requireLogged(const std::string& text, const std::function<bool()>& attempt) const {
+        constexpr double kTimeout = 15;
+        if (waitUntil(attempt, kTimeout)) return;
+        const std::string state = _process->isRunning() ? "runs" : "ended with " + std::to_string(_process->wait());
+        throw std::runtime_error("the game " + state + " without logging " + text + '\n' + readFile(_journal) +
+                                 _process->output() + _process->errors());
+    }
+
     bool _hasLogged(const std::string& text) const { return readFile(_journal).find('"' + text + '"') != text.npos; }
 
     const WatchedDisplay& _display;
