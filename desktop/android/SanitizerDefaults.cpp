@@ -1,7 +1,16 @@
 // What the sanitizers must know to share a process with a Java VM and a GL driver. Their runtimes call these.
 
+#include <dlfcn.h>
+
 // The VM uses these signals for its own ends.
 #define LEAVE_FAULTS_TO_THE_VM "handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
+
+#ifdef __SANITIZE_ADDRESS__
+// Java unloads fontconfig after reading the system's fonts, and no suppression can name a library that is gone.
+[[gnu::constructor]] static void keepFontconfigLoaded() {
+    dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NODELETE);
+}
+#endif
 
 extern "C" {
 
