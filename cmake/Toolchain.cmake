@@ -24,6 +24,10 @@ endif()
 
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -fno-semantic-interposition)
+# Source paths that end up in the library, as assertion reports name them, are relative to the root on every
+# machine. The second form is how the compiler sees them when ccache has a base directory.
+file(RELATIVE_PATH RUBITINT_SOURCE_FROM_BUILD ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=${RUBITINT_SOURCE_FROM_BUILD}=)
 if(RUBITINT_WERROR)
     add_compile_options(-Werror)
 endif()

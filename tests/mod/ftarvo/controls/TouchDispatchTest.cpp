@@ -108,6 +108,9 @@ TEST_F(TouchDispatch, OnlyTheHandlerItselfCanBeAnnulled) {
     log.clear();
     app.expectAssertion("FTouchPerformer");
     performer->anullateHandler(&outer);
+    // Reports are grouped by this identifier, so it names the source as the project does, on every machine.
+    EXPECT_THAT(app.journal().assertions(),
+                ElementsAre(testing::MatchesRegex("[0-9]+#FTouchPerformer\\.cpp#mod/ftarvo")));
     EXPECT_THAT(log, IsEmpty());
     performer->anullateHandler(&inner);
     EXPECT_THAT(log, ElementsAre("inner cancelled"));
