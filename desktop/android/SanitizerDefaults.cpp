@@ -5,16 +5,23 @@
 // The VM uses these signals for its own ends.
 #define LEAVE_FAULTS_TO_THE_VM "handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
 
+extern "C" {
+
 #ifdef __SANITIZE_ADDRESS__
-// Java unloads fontconfig after reading the system's fonts, and no suppression can name a library that is gone.
-[[gnu::constructor]] static void keepFontconfigLoaded() {
-    dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NODELETE);
+// Nothing that the process loads is unloaded again. Java unloads fontconfig once it has read the system's fonts, and
+// the GL driver goes when a context cannot be had: what such a library allocated would be reported with no name, and
+// no suppression could tell it from ours. Every library's call binds here, before the sanitizer's and the C library's.
+void* dlopen(const char* file, int mode) noexcept {
+    using Open = void* (*)(const char*, int);
+    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "dlopen"));
+    return next(file, mode | RTLD_NODELETE);
 }
 #endif
 
-extern "C" {
-
-// The runtime guesses where a loaded library's thread-local block lies, and the leak check dies on a wrong guess.
+// This runtime takes a loaded library's thread-local block that starts 16 bytes into a page for one of an old C
+// library, and reads its bounds from the 16 bytes before it. This C library takes such blocks from malloc, and those
+// bytes are the sanitizer's own chunk header, so the leak check scans made-up bounds and dies. The blocks are found
+// without it, as heap that the threads' own data points to.
 const char* __asan_default_options() {
     return LEAVE_FAULTS_TO_THE_VM ":intercept_tls_get_addr=0";
 }
