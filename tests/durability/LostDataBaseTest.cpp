@@ -1,0 +1,82 @@
+// A damaged or lost database costs the player what it held, and nothing more: the game starts anew on a database of
+// its own, and no picture shows what an earlier one left under its id.
+
+#include <gtest/gtest.h>
+
+#include "App/services/AppUtils.h"
+#include "App/services/GameActiveSaveAnimation.h"
+#include "App/services/IconTextureManager.h"
+#include "tests/durability/BandPicture.h"
+#include "tests/durability/Life.h"
+#include "tests/support/GamePlayer.h"
+#include "tests/support/Sql.h"
+
+namespace {
+
+constexpr char kDataBase[] = "documents/db.sqlite";
+/// The pictures of the first life lie under these ids: the tutorial picture, completed, and one rubbed once.
+constexpr int64_t kTutorialPid = 3;
+constexpr int64_t kDownloadPid = 4;
+
+class LostDataBase : public testing::Test {
+protected:
+    /// What a whole first life leaves after a quit.
+    Files firstLife() {
+        _phone.stop();
+        _phone.start();
+        Life life(_phone, {});
+        EXPECT_TRUE(life.play());
+        // As closing would: the database file then holds every change.
+        runSql(AppUtils::shared->database, "PRAGMA wal_checkpoint(TRUNCATE)");
+        return _phone.files();
+    }
+
+    /// Plays a new player's first day on the game that has been started, and checks it after a restart.
+    void expectANewLife() {
+        Life life(_phone, {});
+        ASSERT_TRUE(life.play());
+        _phone.app().verify();
+        _phone.stop(_phone.files());
+        expectKeptAfterStart(_phone, life.promises());
+    }
+
+    /// Whether the library's icon of the installed picture shows any progress.
+    bool iconShowsProgress(int64_t pid) {
+        const IconUrl url = IconUrl::installed(pid);
+        const auto icon = AppUtils::shared->icons->get<IconTextureTask>(url.assid(), 0, url);
+        icon->allow(true);
+        const auto& task = icon->task();
+        using State = TaskManager::Task::State;
+        EXPECT_TRUE(_phone.app().stepUntil([&] { return task.state() == State::Done; }));
+        return !task.progressTexture.isNull();
+    }
+
+    Phone _phone;
+};
+
+TEST_F(LostDataBase, ANewPictureShowsNothingOfWhatAnotherLeftUnderItsId) {
+    Files files = firstLife();
+    for (const std::string suffix : {"", "-wal", "-shm"}) files.erase(kDataBase + suffix);
+    // Another picture, rubbed once, under the id that the tutorial picture will get.
+    for (const std::string name : {"s", "sa"}) {
+        const std::string from = "documents/" + name + std::to_string(kDownloadPid);
+        const std::string to = "documents/" + name + std::to_string(kTutorialPid);
+        files[to] = files.at(from);
+        if (name == "s") files[to + "i"] = files.at(from + "i");
+    }
+    ASSERT_TRUE(files.count("documents/sad" + std::to_string(kTutorialPid))) << "the earlier replay";
+
+    _phone.stop(files);
+    _phone.start();
+    const GamePlayer player(_phone.app());
+    ASSERT_EQ(player.game().pid(), kTutorialPid);
+    EXPECT_EQ(BandPicture::strokesIn(player.game().canvas().progress()), 0);
+    EXPECT_FALSE(iconShowsProgress(kTutorialPid));
+    FImage replay;
+    EXPECT_FALSE(GameActiveSaveAnimation::loadAnimation(kTutorialPid, replay)) << "the viewer's replay";
+
+    // The picture from the server comes back under its old id, and finds its old strokes there.
+    expectANewLife();
+}
+
+}  // namespace
