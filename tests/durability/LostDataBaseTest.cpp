@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "App/services/AppUtils.h"
 #include "App/services/GameActiveSaveAnimation.h"
 #include "App/services/IconTextureManager.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr char kDataBase[] = "documents/db.sqlite";
+constexpr char kSetAside[] = "documents/db.damaged-1.sqlite";
 /// The pictures of the first life lie under these ids: the tutorial picture, completed, and one rubbed once.
 constexpr int64_t kTutorialPid = 3;
 constexpr int64_t kDownloadPid = 4;
@@ -31,13 +34,16 @@ protected:
         return _phone.files();
     }
 
-    /// Plays a new player's first day on the game that has been started, and checks it after a restart.
+    /// Plays a new player's first day on the game that has been started, and checks it after a restart. What was
+    /// set aside at the start is kept.
     void expectANewLife() {
+        const Files beginning = _phone.files();
         Life life(_phone, {});
         ASSERT_TRUE(life.play());
         _phone.app().verify();
         _phone.stop(_phone.files());
         expectKeptAfterStart(_phone, life.promises());
+        EXPECT_EQ(_phone.files().count(kSetAside), beginning.count(kSetAside)) << "what was set aside stays";
     }
 
     /// Whether the library's icon of the installed picture shows any progress.
@@ -53,6 +59,43 @@ protected:
 
     Phone _phone;
 };
+
+TEST_F(LostDataBase, ADamagedOneIsReportedAndSetAsideWithItsLogAndTheGameStartsAnew) {
+    const Files before = firstLife();
+    const std::string sound = before.at(kDataBase);
+    constexpr size_t kPageSize = 4096;
+    ASSERT_GT(sound.size(), 4 * kPageSize);
+
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    } cases[]{
+        {"a header written over", [](std::string& bytes) { bytes.replace(0, 16, 16, 'x'); }},
+        {"half of it cut away", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"rubbish in its place", [](std::string& bytes) { bytes = std::string(bytes.size(), '\x5a'); }},
+        // The second page is the table of the pictures, which a start that reads only the settings would not notice.
+        {"the table of pictures flipped",
+         [](std::string& bytes) {
+             for (size_t at = kPageSize; at < kPageSize + 8; ++at) bytes[at] = static_cast<char>(~bytes[at]);
+         }},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        Files files = before;
+        damaged.damage(files.at(kDataBase));
+        files["documents/db.sqlite-wal"] = "log";
+        _phone.stop(files);
+        _phone.start();
+        _phone.app().expectInternalError("void AppUtils::initialize()", 111);
+
+        const Files started = _phone.files();
+        ASSERT_TRUE(started.count(kSetAside));
+        EXPECT_TRUE(started.at(kSetAside) == files.at(kDataBase)) << "the damaged file is kept as it was";
+        EXPECT_EQ(started.at("documents/db.damaged-1.sqlite-wal"), "log");
+        expectANewLife();
+        if (HasFailure()) return;
+    }
+}
 
 TEST_F(LostDataBase, ANewPictureShowsNothingOfWhatAnotherLeftUnderItsId) {
     Files files = firstLife();
