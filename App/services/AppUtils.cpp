@@ -14,7 +14,6 @@
 #include "App/services/IconTextureManager.h"
 #include "App/services/SettingKeys.h"
 #include "App/services/SysHelper.h"
-#include "mod/core/FFileUtils.h"
 #include "mod/core/FUtils.h"
 #include "mod/engine/Director.h"
 #include "mod/engine/GlContext.h"
@@ -43,11 +42,11 @@ std::string makeDeviceId() {
     return id;
 }
 
-/// A name in `folder` under which no damaged database is kept yet.
+/// A name in `folder` under which nothing of a damaged database is kept yet, not even a log.
 std::string nameForDamagedDatabase(const std::string& folder) {
     for (int number = 1;; ++number) {
         std::string path = folder + "db.damaged-" + std::to_string(number) + ".sqlite";
-        if (!FFileUtils::exists(path)) return path;
+        if (!SQL::DataBase::isThere(path)) return path;
     }
 }
 

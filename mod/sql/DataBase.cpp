@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "mod/core/FFileUtils.h"
@@ -9,6 +10,8 @@
 namespace SQL {
 
 namespace {
+
+constexpr const char* kLogSuffixes[] = {"-wal", "-shm", "-journal"};
 
 bool meansDamage(int result) {
     const int primary = result & 0xff;
@@ -46,11 +49,16 @@ void DataBase::disconnect() {
     _connection = nullptr;
 }
 
+bool DataBase::isThere(const std::string& path) {
+    return FFileUtils::exists(path) ||
+           std::ranges::any_of(kLogSuffixes, [&](const char* suffix) { return FFileUtils::exists(path + suffix); });
+}
+
 bool DataBase::moveAside(const std::string& path, const std::string& newPath) {
     // The file goes last: beside a file that is gone, SQLite would delete the log.
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
-        const std::string from = path + companion;
-        if (FFileUtils::exists(from, FFileUtils::kFile) && !FFileUtils::rename(from, newPath + companion)) return false;
+    for (const char* suffix : kLogSuffixes) {
+        const std::string log = path + suffix;
+        if (FFileUtils::exists(log, FFileUtils::kFile) && !FFileUtils::rename(log, newPath + suffix)) return false;
     }
     return FFileUtils::rename(path, newPath);
 }

@@ -28,9 +28,11 @@ public:
     bool connect(const std::string& path, bool* isDamaged = nullptr);
     void disconnect();
 
-    /// Moves a file that no connection has open to `newPath`, with the logs that SQLite keeps beside it, so that
-    /// none of them is applied to a new file in its place. False when one could not be moved; the file itself then
-    /// stays where it was.
+    /// Whether the file is there, or one of the logs that SQLite keeps beside it.
+    static bool isThere(const std::string& path);
+    /// Moves a file that no connection has open to `newPath`, where nothing is there, with its logs, so that none of
+    /// them is applied to a new file in its place. False when one could not be moved; the file itself then stays
+    /// where it was.
     static bool moveAside(const std::string& path, const std::string& newPath);
 
     /// Takes the connection's lock and begins a transaction; a commit or a rollback must follow, and gives the lock

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "App/services/AppUtils.h"
 #include "App/services/GameActiveSaveAnimation.h"
 #include "App/services/IconTextureManager.h"
 #include "tests/durability/BandPicture.h"
+#include "tests/durability/Disk.h"
 #include "tests/durability/Life.h"
 #include "tests/support/GamePlayer.h"
 #include "tests/support/Sql.h"
@@ -95,6 +97,36 @@ TEST_F(LostDataBase, ADamagedOneIsReportedAndSetAsideWithItsLogAndTheGameStartsA
         expectANewLife();
         if (HasFailure()) return;
     }
+}
+
+TEST_F(LostDataBase, ADamagedOneThatCannotBeMovedStaysAndIsSetAsideByALaterStart) {
+    Files files = firstLife();
+    // Where the header is whole, SQLite begins a new log beside the file whenever it opens it.
+    std::string& damaged = files.at(kDataBase);
+    damaged.resize(damaged.size() / 2);
+    files["documents/db.sqlite-wal"] = "log";
+    _phone.stop(files);
+    Disk::watch(_phone.dataFolder(), [](const Disk::Change& change) {
+        return change.kind != Disk::Change::Kind::Rename || change.file != kDataBase;
+    });
+    _phone.start();
+    ASSERT_TRUE(waitForScreen(_phone.app()));
+    Disk::watch({}, {});
+    _phone.app().expectInternalError("void AppUtils::initialize()", 112);
+    _phone.app().expectInternalError("void AppUtils::initialize()", 110);
+    _phone.app().expectInternalError("ConsentScene.db_1");
+    _phone.app().verify();
+    EXPECT_TRUE(_phone.files().at(kDataBase) == damaged);
+
+    _phone.stop(_phone.files());
+    _phone.start();
+    _phone.app().expectInternalError("void AppUtils::initialize()", 111);
+    std::multiset<std::string> setAside;
+    for (const auto& [path, content] : _phone.files()) {
+        if (path.starts_with("documents/db.damaged-")) setAside.insert(content);
+    }
+    EXPECT_EQ(setAside.count(damaged), 1u);
+    EXPECT_EQ(setAside.count("log"), 1u);
 }
 
 TEST_F(LostDataBase, ANewPictureShowsNothingOfWhatAnotherLeftUnderItsId) {
