@@ -4,6 +4,7 @@
 
 #include "App/game/GameScene.h"
 #include "App/library/LibraryScene.h"
+#include "App/library/PictureInstaller.h"
 #include "App/services/ABTest.h"
 #include "App/services/AppSettings.h"
 #include "App/services/AppUtils.h"
@@ -130,9 +131,11 @@ int64_t ConsentScene::_addPredefinedPicture(int64_t spid) {
     if (installed.fetchFirst(database)) return pid;
 
     // The row gets its server id last, so that a half-installed picture is never taken for that one.
-    const bool isInserted = SQL::Query().Insert("pictures").Bind("spid", 0).Values().execute(database, &pid);
+    const NewPictureRow row = addPictureRow();
+    pid = row.pid;
     GameScene::unlockHelp(pid, spid);
-    if (!isInserted) return failInstallation("db_1", spid);
+    if (pid == 0) return failInstallation("db_1", spid);
+    if (!row.isClean) return failInstallation("file_remove", spid);
     if (!installFiles(pid, spid)) return 0;
 
     SQL::Query update;

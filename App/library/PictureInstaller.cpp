@@ -1,5 +1,7 @@
 #include "App/library/PictureInstaller.h"
 
+#include <algorithm>
+
 #include "App/services/AppUtils.h"
 #include "App/services/HContentImage.h"
 #include "App/services/PictureFiles.h"
@@ -15,6 +17,7 @@ constexpr char kSource[] =
 
 enum InstallError {
     RowNotInserted = 389,
+    LeftoverNotRemoved = 390,
     GameNotCopied = 395,
     IconNotCopied = 402,
     DescriptionNotCopied = 410,
@@ -55,6 +58,21 @@ bool verifyDescription(const std::string& path) {
 
 }  // namespace
 
+NewPictureRow addPictureRow() {
+    NewPictureRow row;
+    if (!SQL::Query().Insert("pictures").Bind("spid", 0).Values().execute(AppUtils::shared->database, &row.pid)) {
+        return row;
+    }
+    using namespace PictureFiles;
+    const int64_t pid = row.pid;
+    // The containers are written over by the install.
+    const std::string files[] = {description(pid), progress(pid), progressThumbnail(pid), order(pid),
+                                 completedOrder(pid)};
+    const auto isGone = [](const std::string& path) { return FFileUtils::remove(path) || !FFileUtils::exists(path); };
+    row.isClean = std::ranges::all_of(files, isGone);
+    return row;
+}
+
 bool verifyDownloadedPicture(DownloadedPicture& picture) {
     if (picture.descriptionFile && !verifyDescription(*picture.descriptionFile)) picture.descriptionFile.reset();
     const bool isGameSound = verifyContainer(picture.gameFile, isPlayable);
@@ -63,11 +81,10 @@ bool verifyDownloadedPicture(DownloadedPicture& picture) {
 }
 
 InstallResult installPicture(const DownloadedPicture& picture) {
-    SQL::DataBase& database = AppUtils::shared->database;
-    int64_t pid = 0;
-    if (!SQL::Query().Insert("pictures").Bind("spid", 0).Values().execute(database, &pid)) {
-        return failure(RowNotInserted, kDatabaseMessage);
-    }
+    const NewPictureRow row = addPictureRow();
+    if (row.pid == 0) return failure(RowNotInserted, kDatabaseMessage);
+    if (!row.isClean) return failure(LeftoverNotRemoved, kCopyMessage);
+    const int64_t pid = row.pid;
 
     if (!AppUtils::fileCopy(picture.gameFile, PictureFiles::game(pid))) return failure(GameNotCopied, kCopyMessage);
     if (!AppUtils::fileCopy(picture.iconFile, PictureFiles::icon(pid))) return failure(IconNotCopied, kCopyMessage);
@@ -77,6 +94,6 @@ InstallResult installPicture(const DownloadedPicture& picture) {
 
     SQL::Query update;
     update.Update("pictures").Eq(SQL::Field("spid"), picture.spid).Where().Eq(SQL::Field("pid"), pid);
-    if (!update.execute(database)) return failure(RowNotUpdated, kDatabaseMessage);
+    if (!update.execute(AppUtils::shared->database)) return failure(RowNotUpdated, kDatabaseMessage);
     return {.pid = pid};
 }

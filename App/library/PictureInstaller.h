@@ -20,6 +20,20 @@ struct InstallResult {
     std::string message{};
 };
 
+/// A new row of the table "pictures", which names no server picture yet.
+struct NewPictureRow {
+    /// Its local id; 0 when the row could not be added.
+    int64_t pid = 0;
+    /// False when a file that an earlier picture left under the id could not be removed: the new picture would show
+    /// it, so the id must not be used.
+    bool isClean = false;
+};
+
+/// Adds a row with the server id 0, and removes the description and the progress files that an earlier picture left
+/// under its id, since a new database gives out the ids of a lost one again. Both ways of installing a picture begin
+/// here, and then write the picture's containers. Main thread only.
+NewPictureRow addPictureRow();
+
 /// Whether both containers hold what the game and the library need. A description that is not JSON is taken out of
 /// `picture`. Every unsound file is deleted from the cache, so that the next request for it goes to the server.
 bool verifyDownloadedPicture(DownloadedPicture& picture);

@@ -22,7 +22,10 @@
 
 namespace {
 
+constexpr char kInitializeSource[] = "void AppUtils::initialize()";
 constexpr int kDatabaseNotOpenedReport = 110;
+constexpr int kDamagedDatabaseSetAsideReport = 111;
+constexpr int kDamagedDatabaseNotSetAsideReport = 112;
 constexpr int kSmallTextureSide = 1024;
 constexpr int kLargeTextureSide = 2048;
 
@@ -37,6 +40,14 @@ std::string makeDeviceId() {
     std::string id = FUtils::str_getrand(kLength);
     id[kCheckPosition] = checkCharacterFor(id[kCheckPosition - 1]);
     return id;
+}
+
+/// A name in `folder` under which nothing of a damaged database is kept yet, not even a log.
+std::string nameForDamagedDatabase(const std::string& folder) {
+    for (int number = 1;; ++number) {
+        std::string path = folder + "db.damaged-" + std::to_string(number) + ".sqlite";
+        if (!SQL::DataBase::isThere(path)) return path;
+    }
 }
 
 std::string loadOrMakeDeviceId() {
@@ -123,9 +134,17 @@ void AppUtils::internalError(const std::string& source, int64_t code) {
 }
 
 void AppUtils::_openDatabase() {
-    if (!database.connect(documentsDirectory + "db.sqlite")) {
-        internalError("void AppUtils::initialize()", kDatabaseNotOpenedReport);
+    const std::string path = documentsDirectory + "db.sqlite";
+    bool isDamaged = false;
+    bool isConnected = database.connect(path, &isDamaged);
+    if (isDamaged) {
+        // Kept for whoever may want to save what it holds, where it never stands in the way of a new one.
+        const bool isSetAside = SQL::DataBase::moveAside(path, nameForDamagedDatabase(documentsDirectory));
+        internalError(kInitializeSource,
+                      isSetAside ? kDamagedDatabaseSetAsideReport : kDamagedDatabaseNotSetAsideReport);
+        if (isSetAside) isConnected = database.connect(path);
     }
+    if (!isConnected) internalError(kInitializeSource, kDatabaseNotOpenedReport);
     _isDatabaseReady = AppDataBase::prepare(database, SysHelper::getAppVersion());
 
     oldAlphaAnimation = AppSettings::get<bool>(SettingKeys::isOldAlphaSelectedAnimation);

@@ -2,21 +2,44 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <string_view>
+
+#include "mod/core/FFileUtils.h"
+
 namespace SQL {
+
+namespace {
+
+constexpr const char* kLogSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool meansDamage(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+}  // namespace
 
 DataBase::~DataBase() {
     disconnect();
 }
 
-bool DataBase::connect(const std::string& path) {
+bool DataBase::connect(const std::string& path, bool* isDamaged) {
     FSync::Stack locked(_lock);
     disconnect();
+    int result = sqlite3_open(path.c_str(), &_connection);
     // Opening reads nothing, so only the first statement finds out that the file is no database. Where the file
     // system cannot hold the log, it succeeds and keeps the slower default journal.
-    const bool connected = sqlite3_open(path.c_str(), &_connection) == SQLITE_OK &&
-                           _run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    if (!connected) disconnect();
-    return connected;
+    if (result == SQLITE_OK) result = _execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // A file that was cut short, or has a broken page, fails only where that page is read.
+    if (result == SQLITE_OK) result = _checkStructure();
+    if (isDamaged) *isDamaged = meansDamage(result);
+    if (result == SQLITE_OK) return true;
+
+    // Closing would otherwise copy the log into the file.
+    if (meansDamage(result)) sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    disconnect();
+    return false;
 }
 
 void DataBase::disconnect() {
@@ -24,6 +47,20 @@ void DataBase::disconnect() {
     // This form of closing waits for queries that still hold a statement, where the plain one would leak.
     sqlite3_close_v2(_connection);
     _connection = nullptr;
+}
+
+bool DataBase::isThere(const std::string& path) {
+    return FFileUtils::exists(path) ||
+           std::ranges::any_of(kLogSuffixes, [&](const char* suffix) { return FFileUtils::exists(path + suffix); });
+}
+
+bool DataBase::moveAside(const std::string& path, const std::string& newPath) {
+    // The file goes last: beside a file that is gone, SQLite would delete the log.
+    for (const char* suffix : kLogSuffixes) {
+        const std::string log = path + suffix;
+        if (FFileUtils::exists(log, FFileUtils::kFile) && !FFileUtils::rename(log, newPath + suffix)) return false;
+    }
+    return FFileUtils::rename(path, newPath);
 }
 
 void DataBase::TransactionBegin() {
@@ -42,8 +79,25 @@ void DataBase::TransactionRollback() {
 }
 
 bool DataBase::_run(const char* statements) {
+    return _execute(statements) == SQLITE_OK;
+}
+
+int DataBase::_execute(const char* statements) {
     FSync::Stack locked(_lock);
-    return _connection && sqlite3_exec(_connection, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return _connection ? sqlite3_exec(_connection, statements, nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+}
+
+int DataBase::_checkStructure() {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(_connection, "PRAGMA quick_check", -1, &statement, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_step(statement);
+    // A sound file gives one row, "ok"; a damaged one gives what is wrong with it instead.
+    if (result == SQLITE_ROW) {
+        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        result = answer && std::string_view(answer) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(statement);
+    return result;
 }
 
 }  // namespace SQL

@@ -21,9 +21,19 @@ public:
     DataBase& operator=(const DataBase&) = delete;
     virtual ~DataBase();
 
-    /// Opens the file, creating it when absent, in place of any earlier one. False leaves no connection.
-    bool connect(const std::string& path);
+    /// Opens the file, creating it when absent, in place of any earlier one, and checks the structure of what it
+    /// holds, which reads all of it: about a millisecond for 200 kilobytes. False leaves no connection; `isDamaged`,
+    /// when given, then tells whether SQLite found the file damaged (no database, or a page of it broken or missing)
+    /// rather than out of reach, as on a failing disk. A damaged file is left as it was found.
+    bool connect(const std::string& path, bool* isDamaged = nullptr);
     void disconnect();
+
+    /// Whether the file is there, or one of the logs that SQLite keeps beside it.
+    static bool isThere(const std::string& path);
+    /// Moves a file that no connection has open to `newPath`, where nothing is there, with its logs, so that none of
+    /// them is applied to a new file in its place. False when one could not be moved; the file itself then stays
+    /// where it was.
+    static bool moveAside(const std::string& path, const std::string& newPath);
 
     /// Takes the connection's lock and begins a transaction; a commit or a rollback must follow, and gives the lock
     /// back. These do not nest and report nothing: SQL::Transaction does both.
@@ -36,6 +46,9 @@ private:
     friend class Transaction;
 
     bool _run(const char* statements);
+    /// These answer SQLite's result code.
+    int _execute(const char* statements);
+    int _checkStructure();
 
     sqlite3* _connection = nullptr;
     FSync _lock;

@@ -144,7 +144,10 @@ TEST_F(PreGamePopup, AFailedInstallLeavesNoPictureAndCanBeTriedAgain) {
         EXPECT_THAT(select("pid FROM pictures WHERE spid != 0"), IsEmpty());
     };
 
-    std::filesystem::create_directories(PictureFiles::icon(1) + "/in the way");
+    // What an earlier picture left under the id, and cannot be removed, would be shown as the new picture's.
+    std::filesystem::create_directories(PictureFiles::progress(1) + "/in the way");
+    expectFailure("File copy error. Check free space on disk.", 390);
+    std::filesystem::create_directories(PictureFiles::icon(2) + "/in the way");
     app.expectInternalError("fileCopy");
     expectFailure("File copy error. Check free space on disk.", 402);
     runSql(AppUtils::shared->database,
@@ -153,7 +156,7 @@ TEST_F(PreGamePopup, AFailedInstallLeavesNoPictureAndCanBeTriedAgain) {
 
     runSql(AppUtils::shared->database, "DROP TRIGGER refuse");
     play(kTiger);
-    EXPECT_THAT(select("spid FROM pictures"), ElementsAre(0, 0, kTiger));
+    EXPECT_THAT(select("spid FROM pictures"), ElementsAre(0, 0, 0, kTiger));
 }
 
 TEST_F(PreGamePopup, RemovesARecommendationOnlyWhenThatIsConfirmed) {

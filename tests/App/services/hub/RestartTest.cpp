@@ -85,15 +85,28 @@ TEST(Restart, TheDeviceKeepsItsId) {
 }
 
 TEST(Restart, ADatabaseThatCannotBeOpenedIsReportedAndStartUpGoesOn) {
-    for (const bool isFolder : {true, false}) {
-        fs::remove_all(documents());
-        writeFile(documents() + (isFolder ? "db.sqlite/file" : "db.sqlite"), std::string(4096, 'x'));
-        runInChild([] {
-            RunningHub run;
-            run.app.expectInternalError("void AppUtils::initialize()", 110);
-            EXPECT_EQ(AppUtils::shared->deviceId.size(), 12u);
-        });
-    }
+    fs::remove_all(documents());
+    writeFile(documents() + "db.sqlite/file", "");
+    runInChild([] {
+        RunningHub run;
+        run.app.expectInternalError("void AppUtils::initialize()", 110);
+        EXPECT_EQ(AppUtils::shared->deviceId.size(), 12u);
+    });
+    EXPECT_TRUE(fs::exists(documents() + "db.sqlite/file")) << "what is no database stays where it is";
+}
+
+TEST(Restart, ADamagedDatabaseIsSetAsideBesideAnEarlierOneAndANewOneIsBegun) {
+    fs::remove_all(documents());
+    const std::string rubbish(4096, 'x');
+    writeFile(documents() + "db.damaged-1.sqlite", "earlier");
+    writeFile(documents() + "db.sqlite", rubbish);
+    runInChild([] {
+        RunningHub run;
+        run.app.expectInternalError("void AppUtils::initialize()", 111);
+        EXPECT_EQ(AppSettings::get<std::string>("gdid"), AppUtils::shared->deviceId);
+    });
+    EXPECT_EQ(readFile(documents() + "db.damaged-1.sqlite"), "earlier");
+    EXPECT_EQ(readFile(documents() + "db.damaged-2.sqlite"), rubbish);
 }
 
 }  // namespace
