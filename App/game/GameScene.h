@@ -44,8 +44,9 @@ public:
     /// Fills the new screen with a picture; once. False, after a report, when the screen cannot be shown.
     bool load(int64_t pid, int64_t spid, bool restart, const std::string& source);
 
-    /// Deletes what is stored of an unfinished colouring. The replay of an earlier completion stays.
-    static void removePictureProgress(int64_t pid);
+    /// Deletes what is stored of an unfinished colouring. The replay of an earlier completion stays. False, after a
+    /// report, when some of it is still there.
+    static bool removePictureProgress(int64_t pid);
 
     /// Makes the picture's hints free for good.
     static void unlockHelp(int64_t pid, int64_t spid);

@@ -57,8 +57,8 @@ void resetUnfinishedRow(int64_t pid) {
 
 }  // namespace
 
-void GameScene::removePictureProgress(int64_t pid) {
-    PictureFiles::removeProgress(pid);
+bool GameScene::removePictureProgress(int64_t pid) {
+    return PictureFiles::removeProgress(pid);
 }
 
 bool GameScene::load(int64_t pid, int64_t spid, bool restart, const std::string& source) {
@@ -105,8 +105,10 @@ GameLoadFault GameScene::_loadPicture(bool restart) {
     if (restart) {
         removePictureProgress(_pid);
         resetUnfinishedRow(_pid);
+        // Even when a file that was to go is still there.
+        progress.pixels.fill0();
     }
-    const bool isContinuing = _readProgress(progress);
+    const bool isContinuing = !restart && _readProgress(progress);
 
     const GameLoadFault fault = _canvas.create(plane, _content.values.span(), std::move(progress));
     return fault != GameLoadFault::None ? fault : _startSavers(isContinuing);

@@ -23,6 +23,9 @@ constexpr int kResizeFailed = 10;
 constexpr int kHeaderFailed = 20;
 constexpr MapFile::ReadCodes kStoredOrderCodes = {.header = 30, .size = 40, .data = 50};
 
+constexpr char kBlockCommitSource[] = "GameActiveSaveAnimation.blockCommit";
+constexpr TwoSlotFile::WriteCodes kBlockCommitCodes = {.slotA = 10, .generationA = 20, .slotB = 30, .generationB = 40};
+
 constexpr char kCommitSource[] = "GameActiveSaveAnimation.commit";
 constexpr MapFile::WriteCodes kCommitCodes = {.open = 10, .header = 20, .data = 30};
 constexpr int kResetFailed = 40;
@@ -81,8 +84,11 @@ bool GameActiveSaveAnimation::start(const FImageBuffer<uint8_t>& map, int64_t pi
 
 void GameActiveSaveAnimation::blockCommit() {
     if (_isBlockEmpty) return;
-    _file.write(_order.pixels.span());
     _isBlockEmpty = true;
+    const TwoSlotFile::WriteResult result = _file.write(_order.pixels.span());
+    if (result != TwoSlotFile::WriteResult::Written) {
+        AppUtils::internalError(kBlockCommitSource, kBlockCommitCodes.of(result));
+    }
 }
 
 bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out, const std::function<bool()>& confirm) {

@@ -31,6 +31,7 @@ public:
         value = _nextValue();
         _isBlockEmpty = false;
     }
+    /// A refused write is reported; the slot written before is still the newest.
     void blockCommit();
 
     /// Writes the picture's order file, the completed one when `done`, and ends the recording; after a failure it goes
