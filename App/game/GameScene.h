@@ -146,8 +146,9 @@ private:
     static bool _countCompletedPictures(int& count);
     void _checkCompleted();
     void _storeCompletion(FImage* order);
-    bool _writeCompletionRows();
     void _logCompletion() const;
+    /// For a picture that is opened completed.
+    void _presentStoredCompletion();
     void _presentCompletion(const FImage& order);
     void _startReplay();
     void _onBack();
@@ -182,6 +183,8 @@ private:
     float _fillAnimationLevel = 0;
 
     bool _isCompleted = false;
+    /// The crash-safe save holds the completed map.
+    bool _isCompletingStrokeSaved = false;
     /// False after completion only while the storage refuses it.
     bool _isCompletionStored = false;
     bool _isLeaving = false;

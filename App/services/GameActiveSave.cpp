@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kFileName[] = "asave";
 constexpr int kThumbnailSide = 128;
-constexpr double kFullyPainted = 255;
+constexpr uint8_t kFullyPainted = 255;
 
 constexpr char kStartSource[] = "bool GameActiveSave::start(int, int)";
 constexpr int kStartHeaderFailed = 31;
@@ -96,13 +96,27 @@ bool GameActiveSave::commit(const FImageBuffer<uint8_t>& map, int64_t pid, doubl
 }
 
 bool GameActiveSave::commitActive(int64_t pid) {
-    using enum TwoSlotFile::ReadResult;
     FImageBuffer<uint8_t> map;
-    const TwoSlotFile::ReadResult result = _file.read(map);
-    if (result == Empty) return true;
-    if (result == Read) {
-        double progress = 0;
-        return commit(map, pid, progress);
+    switch (_readSaved(map)) {
+        case TwoSlotFile::ReadResult::Empty: return true;
+        case TwoSlotFile::ReadResult::Read: {
+            double progress = 0;
+            return commit(map, pid, progress);
+        }
+        default: return false;
     }
-    return fail(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
+}
+
+bool GameActiveSave::readCompleted(FImageBuffer<uint8_t>& map) {
+    return _readSaved(map) == TwoSlotFile::ReadResult::Read &&
+           std::ranges::all_of(map.pixels, [](uint8_t painted) { return painted == kFullyPainted; });
+}
+
+TwoSlotFile::ReadResult GameActiveSave::_readSaved(FImageBuffer<uint8_t>& map) {
+    using enum TwoSlotFile::ReadResult;
+    const TwoSlotFile::ReadResult result = _file.read(map);
+    if (result == BadSize || result == BadData) {
+        AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
+    }
+    return result;
 }
