@@ -7,6 +7,7 @@
 #include "App/LaunchScene.h"
 #include "App/services/AppEvent.h"
 #include "App/services/AppUtils.h"
+#include "App/services/PictureCompletion.h"
 #include "App/services/SessionTimeCounter.h"
 #include "mod/core/FSyncDestroyer.h"
 #include "mod/engine/Director.h"
@@ -29,6 +30,8 @@ void logStart(const char* type) {
 
 void onLeft() {
     SessionTimeCounter::shared.save();
+    // The system may end the app in the background: a completion that the disk refused is not left to the next start.
+    PictureCompletion::storePending();
     AppUtils::shared->backgroundStamp = SQL::DateTime::now();
 }
 

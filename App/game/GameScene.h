@@ -44,8 +44,9 @@ public:
     /// Fills the new screen with a picture; once. False, after a report, when the screen cannot be shown.
     bool load(int64_t pid, int64_t spid, bool restart, const std::string& source);
 
-    /// Deletes what is stored of an unfinished colouring. The replay of an earlier completion stays.
-    static void removePictureProgress(int64_t pid);
+    /// Deletes what is stored of an unfinished colouring. The replay of an earlier completion stays. False, after a
+    /// report, when some of it is still there.
+    static bool removePictureProgress(int64_t pid);
 
     /// Makes the picture's hints free for good.
     static void unlockHelp(int64_t pid, int64_t spid);
@@ -145,8 +146,9 @@ private:
     static bool _countCompletedPictures(int& count);
     void _checkCompleted();
     void _storeCompletion(FImage* order);
-    bool _writeCompletionRows();
     void _logCompletion() const;
+    /// For a picture that is opened completed.
+    void _presentStoredCompletion();
     void _presentCompletion(const FImage& order);
     void _startReplay();
     void _onBack();
@@ -181,6 +183,8 @@ private:
     float _fillAnimationLevel = 0;
 
     bool _isCompleted = false;
+    /// The crash-safe save holds the completed map.
+    bool _isCompletingStrokeSaved = false;
     /// False after completion only while the storage refuses it.
     bool _isCompletionStored = false;
     bool _isLeaving = false;

@@ -13,6 +13,7 @@
 #include "App/services/DownloadTask.h"
 #include "App/services/GameActiveSave.h"
 #include "App/services/GameActiveSaveAnimation.h"
+#include "App/services/PictureCompletion.h"
 #include "App/services/SettingKeys.h"
 #include "App/services/SysHelper.h"
 #include "App/widgets/PictureReplay.h"
@@ -24,7 +25,6 @@
 #include "mod/ftarvocore/FScheduleCallback.h"
 #include "mod/ftarvocore/FTarvo.h"
 #include "mod/sql/Query.h"
-#include "mod/sql/Transaction.h"
 
 namespace {
 
@@ -93,31 +93,13 @@ void GameScene::_checkCompleted() {
     _presentCompletion(order);
 }
 
-/// The rows decide. Until they are written the savers still hold the unfinished picture, and a start-up recovers it
-/// from there; by then the replay is in its file, and no stale progress is left to grey the picture's icon.
+/// Until the completion is stored, the crash-safe saves hold the game, its completing stroke too, and whatever tries
+/// again finds it there: leaving, the app going to the background, or the next start.
 void GameScene::_storeCompletion(FImage* order) {
+    _isCompletingStrokeSaved = _isCompletingStrokeSaved || GameActiveSave::shared.save(_canvas.progress());
     GameActiveSaveAnimation::shared.blockCommit();
-    GameActiveSaveAnimation::shared.commit(_pid, true, order, [this] {
-        removePictureProgress(_pid);
-        _isCompletionStored = _writeCompletionRows();
-        return _isCompletionStored;
-    });
-}
-
-bool GameScene::_writeCompletionRows() {
-    SQL::DataBase& database = AppUtils::shared->database;
-    const SQL::Naked now("CURRENT_TIMESTAMP");
-    SQL::Query picture;
-    picture.Update("pictures").Eq(SQL::Field("progress"), 1.0).Comma().Eq(SQL::Field("completedstamp"), now).Comma();
-    picture.Eq(SQL::Field("lasttouch"), now).Where().Eq(SQL::Field("pid"), _pid);
-    SQL::Query history;
-    history.Insert("pictures_history").Bind("spid", _spid).Bind("completedstamp", now).Values();
-
-    SQL::Transaction transaction(database);
-    if (!picture.execute(database) || !history.execute(database)) return false;
-    AppSettings::set(SettingKeys::activeSavePid, 0);
-    AppSettings::set(SettingKeys::isSomePictureCompleted, true);
-    return transaction.commit();
+    if (order) order->set(GameActiveSaveAnimation::shared.order());
+    _isCompletionStored = _isCompletingStrokeSaved && PictureCompletion::storePending();
 }
 
 void GameScene::_logCompletion() const {
@@ -131,6 +113,15 @@ void GameScene::_logCompletion() const {
     SysHelper::FBEvent("game_picture_completed");
     FPlatform::FBEventLevelCompleted(count);
     logMilestones(count);
+}
+
+void GameScene::_presentStoredCompletion() {
+    _activeColor = kNoColor;
+    _updateActiveColor();
+    _restartSelectedAnimation();
+    FImage order;
+    GameActiveSaveAnimation::loadAnimation(_pid, order);
+    _presentCompletion(order);
 }
 
 void GameScene::_presentCompletion(const FImage& order) {

@@ -55,10 +55,18 @@ void resetUnfinishedRow(int64_t pid) {
     query.addkeyword("AND").Less(SQL::Field("progress"), 1.0).execute(AppUtils::shared->database);
 }
 
+/// The library offers a completed picture only for a restart.
+bool isStoredAsCompleted(int64_t pid) {
+    double progress = 0;
+    SQL::Query query;
+    query.Select().Buff("progress", &progress).From("pictures").Where().Eq(SQL::Field("pid"), pid);
+    return query.fetchFirst(AppUtils::shared->database) && progress >= 1;
+}
+
 }  // namespace
 
-void GameScene::removePictureProgress(int64_t pid) {
-    PictureFiles::removeProgress(pid);
+bool GameScene::removePictureProgress(int64_t pid) {
+    return PictureFiles::removeProgress(pid);
 }
 
 bool GameScene::load(int64_t pid, int64_t spid, bool restart, const std::string& source) {
@@ -83,6 +91,7 @@ bool GameScene::load(int64_t pid, int64_t spid, bool restart, const std::string&
     _resumeColoring();
     AppUtils::updateLocalNotifications();
     _placeBanner();
+    if (_isCompleted) _presentStoredCompletion();
 
     FLayoutRoot& layout = *node->fRequireComponent<FLayoutRoot>();
     layout.afterLayout = [this](LayoutLoopProcessor&) { _onLayout(); };
@@ -105,11 +114,17 @@ GameLoadFault GameScene::_loadPicture(bool restart) {
     if (restart) {
         removePictureProgress(_pid);
         resetUnfinishedRow(_pid);
+        // Even when a file that was to go is still there.
+        progress.pixels.fill0();
     }
-    const bool isContinuing = _readProgress(progress);
+    // Shown completed, and not coloured again: the library listed it before its completion was stored.
+    _isCompleted = _isCompletionStored = !restart && isStoredAsCompleted(_pid);
+    if (_isCompleted) progress.pixels.fill(GameCanvas::kPainted);
+    const bool isContinuing = !restart && !_isCompleted && _readProgress(progress);
 
     const GameLoadFault fault = _canvas.create(plane, _content.values.span(), std::move(progress));
-    return fault != GameLoadFault::None ? fault : _startSavers(isContinuing);
+    if (fault != GameLoadFault::None || _isCompleted) return fault;
+    return _startSavers(isContinuing);
 }
 
 GameLoadFault GameScene::_loadContent() {

@@ -12,6 +12,7 @@
 #include "App/services/GameActiveSave.h"
 #include "App/services/GameActiveSaveAnimation.h"
 #include "App/services/IconTextureManager.h"
+#include "App/services/PictureCompletion.h"
 #include "App/services/SettingKeys.h"
 #include "App/services/SysHelper.h"
 #include "mod/core/FUtils.h"
@@ -102,6 +103,8 @@ void AppUtils::reInitialize() {
 }
 
 bool AppUtils::commitUnfinishedGame() {
+    // A completed game is stored as a completion, and then nothing is left for the rest.
+    if (!PictureCompletion::storePending()) return false;
     const auto pid = AppSettings::get<int64_t>(SettingKeys::activeSavePid);
     if (pid == 0) return true;
 

@@ -57,10 +57,10 @@ public:
     /// Recovers the game that a lost renderer interrupted.
     void reInitialize();
 
-    /// Commits the crash-safe saves to the picture they belong to (the setting "asavepid"), which frees them for
-    /// another: call it before a picture's progress is read or the savers are started. True when nothing is left to
-    /// recover. False when the disk refused a write: the saves and the setting are then kept for
-    /// another attempt, and starting the savers would destroy them.
+    /// Commits the crash-safe saves to the picture they belong to (the setting "asavepid"), or stores its completion
+    /// when they hold one (PictureCompletion.h), which frees them for another: call it before a picture's progress is
+    /// read or the savers are started. True when nothing is left to recover. False when the disk refused a write: the
+    /// saves and the setting are then kept for another attempt, and starting the savers would destroy them.
     static bool commitUnfinishedGame();
 
     /// Counts the days (UTC) on which the app was opened. Call at start-up and on every return to the foreground.

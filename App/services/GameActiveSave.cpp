@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kFileName[] = "asave";
 constexpr int kThumbnailSide = 128;
-constexpr double kFullyPainted = 255;
+constexpr uint8_t kFullyPainted = 255;
 
 constexpr char kStartSource[] = "bool GameActiveSave::start(int, int)";
 constexpr int kStartHeaderFailed = 31;
@@ -23,10 +23,7 @@ constexpr int kStartHeaderFailed = 31;
 constexpr char kSaveSource[] = "bool GameActiveSave::save(const FImageBuffer<uint8_t> &)";
 constexpr int kWrongChannels = 38;
 constexpr int kWrongSize = 40;
-constexpr int kSlotBFailed = 46;
-constexpr int kGenerationBFailed = 52;
-constexpr int kSlotAFailed = 58;
-constexpr int kGenerationAFailed = 64;
+constexpr TwoSlotFile::WriteCodes kSaveCodes = {.slotA = 58, .generationA = 64, .slotB = 46, .generationB = 52};
 
 constexpr char kCommitSource[] = "bool GameActiveSave::commit(const FImageBuffer<uint8_t> &, const int64_t, double &)";
 constexpr MapFile::WriteCodes kProgressCodes = {.open = 78, .header = 86, .data = 90};
@@ -84,17 +81,10 @@ bool GameActiveSave::save(const FImageBuffer<uint8_t>& map) {
     if (map.channels != 1) AppUtils::internalError(kSaveSource, kWrongChannels);
     if (!_file.fits(map.width, map.height)) return fail(kSaveSource, kWrongSize);
 
-    using enum TwoSlotFile::WriteResult;
     // A map with more channels is cut to its slot: the rest would run into the other one.
     const long long slotSize = std::min(map.pixels.count, 1LL * map.width * map.height);
-    switch (_file.write(map.pixels.span().first(slotSize))) {
-        case Written: break;
-        case SlotAFailed: return fail(kSaveSource, kSlotAFailed);
-        case GenerationAFailed: return fail(kSaveSource, kGenerationAFailed);
-        case SlotBFailed: return fail(kSaveSource, kSlotBFailed);
-        case GenerationBFailed: return fail(kSaveSource, kGenerationBFailed);
-    }
-    return true;
+    const TwoSlotFile::WriteResult result = _file.write(map.pixels.span().first(slotSize));
+    return result == TwoSlotFile::WriteResult::Written || fail(kSaveSource, kSaveCodes.of(result));
 }
 
 bool GameActiveSave::commit(const FImageBuffer<uint8_t>& map, int64_t pid, double& progress) {
@@ -106,13 +96,27 @@ bool GameActiveSave::commit(const FImageBuffer<uint8_t>& map, int64_t pid, doubl
 }
 
 bool GameActiveSave::commitActive(int64_t pid) {
-    using enum TwoSlotFile::ReadResult;
     FImageBuffer<uint8_t> map;
-    const TwoSlotFile::ReadResult result = _file.read(map);
-    if (result == Empty) return true;
-    if (result == Read) {
-        double progress = 0;
-        return commit(map, pid, progress);
+    switch (_readSaved(map)) {
+        case TwoSlotFile::ReadResult::Empty: return true;
+        case TwoSlotFile::ReadResult::Read: {
+            double progress = 0;
+            return commit(map, pid, progress);
+        }
+        default: return false;
     }
-    return fail(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
+}
+
+bool GameActiveSave::readCompleted(FImageBuffer<uint8_t>& map) {
+    return _readSaved(map) == TwoSlotFile::ReadResult::Read &&
+           std::ranges::all_of(map.pixels, [](uint8_t painted) { return painted == kFullyPainted; });
+}
+
+TwoSlotFile::ReadResult GameActiveSave::_readSaved(FImageBuffer<uint8_t>& map) {
+    using enum TwoSlotFile::ReadResult;
+    const TwoSlotFile::ReadResult result = _file.read(map);
+    if (result == BadSize || result == BadData) {
+        AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
+    }
+    return result;
 }

@@ -29,9 +29,16 @@ public:
     /// damaged beyond use answers false and is discarded.
     bool commitActive(int64_t pid);
 
+    /// Reads the last saved map when it is fully painted, as only a completed picture's is: the game ended in a
+    /// completion that is still to be stored. False otherwise; a damaged save is reported and discarded.
+    bool readCompleted(FImageBuffer<uint8_t>& map);
+
     /// Whether a map still waits to be committed. While one does, "asavepid" must stay.
     bool hasPendingSave() const { return !_file.isEmpty(); }
 
 private:
+    /// Reports a save that is damaged beyond use.
+    TwoSlotFile::ReadResult _readSaved(FImageBuffer<uint8_t>& map);
+
     TwoSlotFile _file;
 };

@@ -23,6 +23,9 @@ constexpr int kResizeFailed = 10;
 constexpr int kHeaderFailed = 20;
 constexpr MapFile::ReadCodes kStoredOrderCodes = {.header = 30, .size = 40, .data = 50};
 
+constexpr char kBlockCommitSource[] = "GameActiveSaveAnimation.blockCommit";
+constexpr TwoSlotFile::WriteCodes kBlockCommitCodes = {.slotA = 10, .generationA = 20, .slotB = 30, .generationB = 40};
+
 constexpr char kCommitSource[] = "GameActiveSaveAnimation.commit";
 constexpr MapFile::WriteCodes kCommitCodes = {.open = 10, .header = 20, .data = 30};
 constexpr int kResetFailed = 40;
@@ -30,6 +33,9 @@ constexpr int kResetFailed = 40;
 constexpr char kCommitActiveSource[] = "GameActiveSaveAnimation.commitActive";
 constexpr int kRecoveryBadSize = 10;
 constexpr int kRecoveryBadData = 20;
+
+constexpr char kCommitCompletedSource[] = "GameActiveSaveAnimation.commitCompleted";
+constexpr int kNoMemory = 10;
 
 constexpr char kLoadSource[] = "GameActiveSaveAnimation.loadAnimation";
 constexpr MapFile::ReadCodes kLoadCodes = {.header = 10, .size = 20, .data = 30};
@@ -81,8 +87,11 @@ bool GameActiveSaveAnimation::start(const FImageBuffer<uint8_t>& map, int64_t pi
 
 void GameActiveSaveAnimation::blockCommit() {
     if (_isBlockEmpty) return;
-    _file.write(_order.pixels.span());
     _isBlockEmpty = true;
+    const TwoSlotFile::WriteResult result = _file.write(_order.pixels.span());
+    if (result != TwoSlotFile::WriteResult::Written) {
+        AppUtils::internalError(kBlockCommitSource, kBlockCommitCodes.of(result));
+    }
 }
 
 bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out, const std::function<bool()>& confirm) {
@@ -100,20 +109,43 @@ bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out, const 
 }
 
 bool GameActiveSaveAnimation::commitActive(int64_t pid) {
-    using enum TwoSlotFile::ReadResult;
-    const TwoSlotFile::ReadResult result = _file.read(_order);
-    if (result == Empty) return true;
-    if (result == Read) {
-        _stampedCount = countStamped(_order);
-        return commit(pid, false, nullptr);
+    switch (_readSaved()) {
+        case TwoSlotFile::ReadResult::Empty: return true;
+        case TwoSlotFile::ReadResult::Read: return commit(pid, false, nullptr);
+        default: return false;
     }
-    AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
-    return false;
+}
+
+bool GameActiveSaveAnimation::commitCompleted(int64_t pid, const FImageBuffer<uint8_t>& map,
+                                              const std::function<bool()>& confirm) {
+    const auto fits = [&] { return _order.width == map.width && _order.height == map.height; };
+    if (!fits()) {
+        if (_readSaved() != TwoSlotFile::ReadResult::Read || !fits()) {
+            if (!_order.alloc(map.width, map.height, 1)) {
+                AppUtils::internalError(kCommitCompletedSource, kNoMemory);
+                return false;
+            }
+            _order.pixels.fill0();
+            _stampedCount = 0;
+        }
+        _catchUp(map);
+    }
+    return commit(pid, true, nullptr, confirm);
 }
 
 bool GameActiveSaveAnimation::loadAnimation(int64_t pid, FImage& image) {
     int64_t stampedCount = 0;
     return readOrder(PictureFiles::completedOrder(pid), image, stampedCount, kLoadSource, kLoadCodes);
+}
+
+TwoSlotFile::ReadResult GameActiveSaveAnimation::_readSaved() {
+    using enum TwoSlotFile::ReadResult;
+    const TwoSlotFile::ReadResult result = _file.read(_order);
+    if (result == Read) _stampedCount = countStamped(_order);
+    if (result == BadSize || result == BadData) {
+        AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
+    }
+    return result;
 }
 
 void GameActiveSaveAnimation::_loadStored(int64_t pid) {

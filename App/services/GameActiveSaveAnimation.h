@@ -31,7 +31,11 @@ public:
         value = _nextValue();
         _isBlockEmpty = false;
     }
+    /// A refused write is reported; the slot written before is still the newest.
     void blockCommit();
+
+    /// The order recorded so far.
+    const FImageBuffer<uint8_t>& order() const { return _order; }
 
     /// Writes the picture's order file, the completed one when `done`, and ends the recording; after a failure it goes
     /// on. Either way `out`, when given, receives a copy of the order. `confirm`, when set, runs once the file is
@@ -42,6 +46,11 @@ public:
     /// damaged beyond use answers false and is discarded.
     bool commitActive(int64_t pid);
 
+    /// As commit() with `done`, for the game that ended in `map`, fully painted: from the recording under way, or else
+    /// from the last one saved, which an earlier run may have left. The pixels that that one lacks get an order row by
+    /// row.
+    bool commitCompleted(int64_t pid, const FImageBuffer<uint8_t>& map, const std::function<bool()>& confirm);
+
     /// Whether a recording still waits to be committed. While one does, "asavepid" must stay.
     bool hasPendingSave() const { return !_file.isEmpty(); }
 
@@ -49,6 +58,8 @@ public:
     static bool loadAnimation(int64_t pid, FImage& image);
 
 private:
+    /// Reads the last saved recording. Reports a save that is damaged beyond use.
+    TwoSlotFile::ReadResult _readSaved();
     void _loadStored(int64_t pid);
     void _catchUp(const FImageBuffer<uint8_t>& map);
     uint8_t _nextValue();

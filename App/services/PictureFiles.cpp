@@ -1,11 +1,18 @@
 #include "App/services/PictureFiles.h"
 
+#include <utility>
+
 #include "App/services/AppUtils.h"
 #include "mod/core/FFileUtils.h"
 
 namespace PictureFiles {
 
 namespace {
+
+constexpr char kRemoveSource[] = "PictureFiles.removeProgress";
+constexpr int kProgressKept = 10;
+constexpr int kThumbnailKept = 20;
+constexpr int kOrderKept = 30;
 
 std::string path(const char* prefix, int64_t pid, const char* suffix = "") {
     return AppUtils::shared->documentsDirectory + prefix + std::to_string(pid) + suffix;
@@ -41,8 +48,17 @@ std::string completedOrder(int64_t pid) {
     return path("sad", pid);
 }
 
-void removeProgress(int64_t pid) {
-    for (const std::string& file : {progress(pid), progressThumbnail(pid), order(pid)}) FFileUtils::remove(file);
+bool removeProgress(int64_t pid) {
+    const std::pair<std::string, int> files[] = {
+        {progress(pid), kProgressKept}, {progressThumbnail(pid), kThumbnailKept}, {order(pid), kOrderKept}};
+    bool isRemoved = true;
+    for (const auto& [file, code] : files) {
+        // A file that was never written is no failure.
+        if (FFileUtils::remove(file) || !FFileUtils::exists(file)) continue;
+        AppUtils::internalError(kRemoveSource, code);
+        isRemoved = false;
+    }
+    return isRemoved;
 }
 
 }  // namespace PictureFiles

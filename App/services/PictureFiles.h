@@ -23,7 +23,8 @@ std::string order(int64_t pid);
 /// The colouring order of a completed picture, kept for its replay: "sad<pid>".
 std::string completedOrder(int64_t pid);
 
-/// Deletes the progress, its thumbnail and the unfinished order. The completed order stays.
-void removeProgress(int64_t pid);
+/// Deletes the progress, its thumbnail and the unfinished order. The completed order stays. False, after a report,
+/// when one of them is still there. Main thread only.
+bool removeProgress(int64_t pid);
 
 }  // namespace PictureFiles

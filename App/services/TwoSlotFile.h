@@ -15,6 +15,25 @@ class TwoSlotFile {
 public:
     enum class StartResult { Started, ResizeFailed, HeaderFailed };
     enum class WriteResult { Written, SlotAFailed, GenerationAFailed, SlotBFailed, GenerationBFailed };
+    /// A caller's report codes for the ways in which a write fails.
+    struct WriteCodes {
+        int slotA;
+        int generationA;
+        int slotB;
+        int generationB;
+
+        /// 0 for Written.
+        int of(WriteResult result) const {
+            switch (result) {
+                case WriteResult::Written: break;
+                case WriteResult::SlotAFailed: return slotA;
+                case WriteResult::GenerationAFailed: return generationA;
+                case WriteResult::SlotBFailed: return slotB;
+                case WriteResult::GenerationBFailed: return generationB;
+            }
+            return 0;
+        }
+    };
     enum class ReadResult {
         Read,
         /// Nothing was written since the last start.

@@ -2,11 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "App/services/AppSettings.h"
 #include "App/services/AppUtils.h"
 #include "App/services/CachedPictures.h"
 #include "App/services/GameActiveSaveAnimation.h"
-#include "App/services/MapFile.h"
 #include "App/services/PictureFiles.h"
 #include "App/services/SettingKeys.h"
 #include "tests/durability/BandPicture.h"
@@ -41,7 +42,9 @@ void expectSoundData() {
 void expectCompleted(int64_t pid) {
     FImage image;
     EXPECT_TRUE(GameActiveSaveAnimation::loadAnimation(pid, image) && BandPicture::isWholeReplay(image)) << "replay";
-    EXPECT_EQ(MapFile::readProgress(PictureFiles::progressThumbnail(pid), image), MapFile::ReadResult::Missing);
+    for (const auto file : {PictureFiles::progress, PictureFiles::progressThumbnail, PictureFiles::order}) {
+        EXPECT_FALSE(std::filesystem::exists(file(pid))) << "progress " << file(pid);
+    }
 }
 
 void expectKept(Phone& phone, int64_t spid, const Promise& promise) {

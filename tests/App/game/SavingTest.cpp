@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "App/library/LibraryScene.h"
@@ -122,32 +123,53 @@ TEST(Saving, StrokesThatCouldNotBeCommittedAreNeitherLostNorGivenToAnotherPictur
     EXPECT_EQ(Bands::storedProgress(), 0.5);
 }
 
-TEST(Saving, ACompletionThatCannotBeStoredLeavesThePictureUnfinishedAndIsTriedAgainOnLeaving) {
+TEST(Saving, ACompletionThatCannotBeStoredIsReportedAndStoredByTheNextStartOrOnLeaving) {
     runInChild([] {
         Harness app(kSmallPhone);
-        GamePlayer player = Bands::install(app);
+        GamePlayer first = Bands::install(app);
+        first.rubActiveColor();
+        first.leave();
+        GamePlayer player = Bands::reopen(app);
         runSql(AppUtils::shared->database,
                "CREATE TEMP TRIGGER full BEFORE INSERT ON pictures_history BEGIN SELECT RAISE(ABORT, 'full'); END");
+        app.expectInternalError("PictureCompletion.storePending", 10);
         player.finishPicture();
+        EXPECT_EQ(activeSavePid(), Bands::kPid);
+        EXPECT_TRUE(fs::exists(PictureFiles::progressThumbnail(Bands::kPid))) << "removed only once stored";
         crash();
     });
 
     Harness app(kSmallPhone);
-    GamePlayer player = Bands::reopen(app);
-    EXPECT_EQ(player.paintedPixels(), 100 * Bands::kHeight) << "all but the last stroke";
-    EXPECT_LT(Bands::storedProgress(), 1);
+    ASSERT_TRUE(dynamic_cast<LibraryScene*>(waitForScreen(app)));
+    EXPECT_THAT(storedValues("spid FROM pictures_history"), ElementsAre("777"));
+    EXPECT_EQ(Bands::storedProgress(), 1);
+    EXPECT_EQ(activeSavePid(), 0);
+    for (const auto file : {PictureFiles::progress, PictureFiles::progressThumbnail, PictureFiles::order}) {
+        EXPECT_FALSE(fs::exists(file(Bands::kPid)));
+    }
+    FImage order;
+    ASSERT_TRUE(GameActiveSaveAnimation::loadAnimation(Bands::kPid, order));
+    EXPECT_EQ(std::ranges::count(order.pixels, 0), 0) << "the replay shows every pixel";
 
+    // As from a library that listed it before the start stored it.
+    GamePlayer continued = Bands::reopen(app);
+    EXPECT_TRUE(continued.game().isCompleted());
+    continued.leave();
+    EXPECT_THAT(storedValues("spid FROM pictures_history"), ElementsAre("777"));
+    EXPECT_EQ(Bands::storedProgress(), 1);
+
+    GamePlayer player = Bands::reopen(app, true);
     fs::remove(PictureFiles::completedOrder(Bands::kPid));
     block(PictureFiles::completedOrder(Bands::kPid));
     app.expectInternalError("GameActiveSaveAnimation.commit");
     player.finishPicture();
-    EXPECT_THAT(storedValues("spid FROM pictures_history"), IsEmpty());
+    EXPECT_THAT(storedValues("spid FROM pictures_history"), ElementsAre("777")) << "the order is written first";
 
     fs::remove_all(PictureFiles::completedOrder(Bands::kPid));
     player.leave();
-    EXPECT_THAT(storedValues("spid FROM pictures_history"), ElementsAre("777"));
-    EXPECT_EQ(Bands::storedProgress(), 1);
+    EXPECT_THAT(storedValues("spid FROM pictures_history"), ElementsAre("777", "777"));
     EXPECT_TRUE(fs::is_regular_file(PictureFiles::completedOrder(Bands::kPid)));
+    EXPECT_FALSE(fs::exists(PictureFiles::progressThumbnail(Bands::kPid)));
 }
 
 TEST(Loading, ADamagedPictureLeadsToTheLibraryAndDamagedProgressToABlankPicture) {

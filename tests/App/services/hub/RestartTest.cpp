@@ -10,9 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Leaves the data of a run that was killed with a quarter of picture 1 painted.
-void crashWhilePainting() {
-    runInChild([] {
+/// Leaves the data of a run that was killed with so many quarters of picture 1 painted.
+void crashWhilePainting(int quarters = 1) {
+    runInChild([=] {
         RunningHub run;
         runSql(AppUtils::shared->database, "INSERT INTO pictures (spid) VALUES (880)");
         FImage map;
@@ -21,9 +21,11 @@ void crashWhilePainting() {
         ASSERT_TRUE(GameActiveSave::shared.start(2, 2) && GameActiveSaveAnimation::shared.start(map, 1, false));
         AppSettings::set("asavepid", 1);
 
-        *map.pixelAt(1, 0) = 255;
         GameActiveSaveAnimation::shared.blockStart();
-        GameActiveSaveAnimation::shared.blockDrawPixel(1, 0);
+        for (int quarter = 0; quarter < quarters; ++quarter) {
+            map.pixels[quarter] = 255;
+            GameActiveSaveAnimation::shared.blockDrawPixel(quarter % 2, quarter / 2);
+        }
         GameActiveSaveAnimation::shared.blockCommit();
         ASSERT_TRUE(GameActiveSave::shared.save(map));
         crash();
@@ -70,6 +72,25 @@ TEST(Restart, ReportsAndForgetsASaveThatIsDamaged) {
     run.app.expectInternalError("GameActiveSave::commitActive");
     EXPECT_EQ(storedProgress(), "0.0");
     EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
+}
+
+TEST(Restart, StoresACompletedGameAsACompletionOnceItsProgressCanBeRemoved) {
+    crashWhilePainting(4);
+    writeFile(documents() + "s1i/in-the-way", "");
+    RunningHub run;
+    run.app.expectInternalError("PictureFiles.removeProgress", 20);
+    EXPECT_EQ(AppSettings::get<int>("asavepid"), 1) << "kept until the files are gone";
+    EXPECT_FALSE(AppUtils::commitUnfinishedGame());
+
+    fs::remove_all(documents() + "s1i");
+    EXPECT_TRUE(AppUtils::commitUnfinishedGame());
+    EXPECT_EQ(storedProgress(), "1.0");
+    EXPECT_THAT(selectAll(AppUtils::shared->database, "spid FROM pictures_history"), ElementsAre("880"));
+    EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
+    FImage order;
+    ASSERT_TRUE(GameActiveSaveAnimation::loadAnimation(1, order));
+    EXPECT_THAT(std::vector<int>(order.pixels.begin(), order.pixels.end()), ElementsAre(192, 128, 65, 1));
+    EXPECT_FALSE(fs::exists(documents() + "s1"));
 }
 
 TEST(Restart, TheDeviceKeepsItsId) {

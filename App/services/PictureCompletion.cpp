@@ -1,0 +1,71 @@
+#include "App/services/PictureCompletion.h"
+
+#include <cstdint>
+
+#include "App/services/AppSettings.h"
+#include "App/services/AppUtils.h"
+#include "App/services/GameActiveSave.h"
+#include "App/services/GameActiveSaveAnimation.h"
+#include "App/services/PictureFiles.h"
+#include "App/services/SettingKeys.h"
+#include "mod/sql/Query.h"
+#include "mod/sql/Transaction.h"
+
+namespace {
+
+/// int64: the picture in "asavepid" once the rows of its completion are written, until the saves are let go. A later
+/// attempt then writes them no more.
+constexpr char kRowsWrittenPid[] = "asavecompleted";
+
+constexpr char kSource[] = "PictureCompletion.storePending";
+constexpr int kRowsNotWritten = 10;
+constexpr int kSavesNotLetGo = 20;
+
+bool fail(int code) {
+    AppUtils::internalError(kSource, code);
+    return false;
+}
+
+bool writeRows(int64_t pid) {
+    SQL::DataBase& database = AppUtils::shared->database;
+    const SQL::Naked now("CURRENT_TIMESTAMP");
+    SQL::Query picture;
+    picture.Update("pictures").Eq(SQL::Field("progress"), 1.0).Comma().Eq(SQL::Field("completedstamp"), now).Comma();
+    picture.Eq(SQL::Field("lasttouch"), now).Where().Eq(SQL::Field("pid"), pid);
+    SQL::Query history;
+    history.addkeyword(
+        "INSERT INTO pictures_history (spid, completedstamp) SELECT spid, CURRENT_TIMESTAMP FROM pictures");
+    history.Where().Eq(SQL::Field("pid"), pid);
+
+    SQL::Transaction transaction(database);
+    return picture.execute(database) && history.execute(database) &&
+           AppSettings::set(SettingKeys::isSomePictureCompleted, true) && AppSettings::set(kRowsWrittenPid, pid) &&
+           transaction.commit();
+}
+
+/// Together, so that the mark of written rows never outlives the game it belongs to.
+bool letGoOfSaves() {
+    SQL::Transaction transaction(AppUtils::shared->database);
+    return AppSettings::set(SettingKeys::activeSavePid, 0) && AppSettings::set(kRowsWrittenPid, 0) &&
+           transaction.commit();
+}
+
+}  // namespace
+
+bool PictureCompletion::storePending() {
+    const auto pid = AppSettings::get<int64_t>(SettingKeys::activeSavePid);
+    FImageBuffer<uint8_t> map;
+    if (pid == 0 || !GameActiveSave::shared.readCompleted(map)) return true;
+
+    // Runs once the order is written, and while the recording that it came from is still saved.
+    const auto storeTheRest = [pid] {
+        const bool areRowsWritten = AppSettings::get<int64_t>(kRowsWrittenPid) == pid;
+        if (!areRowsWritten && !writeRows(pid)) return fail(kRowsNotWritten);
+        // Until the files are gone, the saves still name the picture, so that a later attempt removes them.
+        return PictureFiles::removeProgress(pid) && (letGoOfSaves() || fail(kSavesNotLetGo));
+    };
+    if (!GameActiveSaveAnimation::shared.commitCompleted(pid, map, storeTheRest)) return false;
+    // No longer needed: the next game starts the saves anew.
+    GameActiveSave::shared.start(0, 0);
+    return true;
+}
