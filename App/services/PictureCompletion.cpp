@@ -50,19 +50,34 @@ bool letGoOfSaves() {
            transaction.commit();
 }
 
+/// The rest, once the rows are written: until the files are gone, the saves still name the picture, so that a later
+/// attempt removes them.
+bool removeProgressAndLetGo(int64_t pid) {
+    return PictureFiles::removeProgress(pid) && (letGoOfSaves() || fail(kSavesNotLetGo));
+}
+
 }  // namespace
 
 bool PictureCompletion::storePending() {
     const auto pid = AppSettings::get<int64_t>(SettingKeys::activeSavePid);
-    FImageBuffer<uint8_t> map;
-    if (pid == 0 || !GameActiveSave::shared.readCompleted(map)) return true;
+    const auto rowsWrittenPid = AppSettings::get<int64_t>(kRowsWrittenPid);
+    // A mark for another game than the saves' was left by a version that knew nothing of it, and must not stand.
+    if (rowsWrittenPid != 0 && rowsWrittenPid != pid && !AppSettings::set(kRowsWrittenPid, 0)) return false;
+    if (pid == 0) return true;
 
+    if (rowsWrittenPid == pid) {
+        // Stored but for the files, whatever has become of the saves since.
+        if (!removeProgressAndLetGo(pid)) return false;
+        GameActiveSaveAnimation::shared.start({}, 0, false);
+        GameActiveSave::shared.start(0, 0);
+        return true;
+    }
+
+    FImageBuffer<uint8_t> map;
+    if (!GameActiveSave::shared.readCompleted(map)) return true;
     // Runs once the order is written, and while the recording that it came from is still saved.
     const auto storeTheRest = [pid] {
-        const bool areRowsWritten = AppSettings::get<int64_t>(kRowsWrittenPid) == pid;
-        if (!areRowsWritten && !writeRows(pid)) return fail(kRowsNotWritten);
-        // Until the files are gone, the saves still name the picture, so that a later attempt removes them.
-        return PictureFiles::removeProgress(pid) && (letGoOfSaves() || fail(kSavesNotLetGo));
+        return (writeRows(pid) || fail(kRowsNotWritten)) && removeProgressAndLetGo(pid);
     };
     if (!GameActiveSaveAnimation::shared.commitCompleted(pid, map, storeTheRest)) return false;
     // No longer needed: the next game starts the saves anew.

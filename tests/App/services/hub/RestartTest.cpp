@@ -93,6 +93,25 @@ TEST(Restart, StoresACompletedGameAsACompletionOnceItsProgressCanBeRemoved) {
     EXPECT_FALSE(fs::exists(documents() + "s1"));
 }
 
+TEST(Restart, ACompletionWhoseRowsAreWrittenIsFinishedEvenWhenItsSaveIsLostSince) {
+    crashWhilePainting(4);
+    writeFile(documents() + "s1i/in-the-way", "");
+    runInChild([] {
+        RunningHub run;
+        run.app.expectInternalError("PictureFiles.removeProgress", 20);
+    });
+    fs::remove_all(documents() + "s1i");
+    fs::resize_file(documents() + "asave", 26);
+
+    RunningHub run;
+    EXPECT_THAT(selectAll(AppUtils::shared->database, "spid FROM pictures_history"), ElementsAre("880"));
+    EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
+    EXPECT_EQ(AppSettings::get<int>("asavecompleted"), 0) << "a later completion of the picture must write its rows";
+    EXPECT_FALSE(fs::exists(documents() + "sa1")) << "no unfinished order for a completed picture";
+    FImage order;
+    EXPECT_TRUE(GameActiveSaveAnimation::loadAnimation(1, order));
+}
+
 TEST(Restart, TheDeviceKeepsItsId) {
     const std::string firstIdFile = scratchFolder() + "/first-id";
     runInChild([&] {
