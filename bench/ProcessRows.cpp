@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -6,6 +7,7 @@
 #include "bench/Stage.h"
 #include "bench/WatchedDisplay.h"
 #include "mod/ftarvo/FWindowsManager.h"
+#include "tests/support/ProgramWatch.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ public:
     }
 
     int pid() const { return _process->pid(); }
+    void waitForTabBar() const { _display.waitForTabBar(*_process); }
 
     void waitFor(const std::string& text) const {
         _requireLogged(text, [&] { return _hasLogged(text); });
@@ -41,10 +44,10 @@ public:
 
 private:
     void _requireLogged(const std::string& text, const std::function<bool()>& attempt) const {
-        constexpr double kTimeout = 15;
-        if (waitUntil(attempt, kTimeout)) return;
-        const std::string state = _process->isRunning() ? "runs" : "ended with " + std::to_string(_process->wait());
-        throw std::runtime_error("the game " + state + " without logging " + text + '\n' + readFile(_journal) +
+        constexpr auto kPause = std::chrono::milliseconds(10);
+        ProgramWatch watch(*_process);
+        if (watch.await(attempt, kPause)) return;
+        throw std::runtime_error("the game " + watch.state() + " without logging " + text + '\n' + readFile(_journal) +
                                  _process->output() + _process->errors());
     }
 
@@ -71,14 +74,14 @@ double timeToFrame(const WatchedDisplay& display, const std::string& program, co
     std::unique_ptr<Process> process;
     return secondsOf([&] {
         process = display.run(program, {"--data-dir", dataFolder});
-        display.waitForTabBar();
+        display.waitForTabBar(*process);
     });
 }
 
 double peakWhilePainting(const WatchedDisplay& display, Stage& stage) {
     const std::vector<engine::Vec2> scribble{{195, 420}, {30, 560}, {360, 500}, {30, 440}, {360, 380}, {30, 320}};
     const JournalledGame game(display, {"--data-dir", returningPlayer(display), "--content", stage.content().folder()});
-    display.waitForTabBar();
+    game.waitForTabBar();
     game.dragUntil("library.picture", {stage.wayToPicture().card});
     game.dragUntil("pregame.play", {stage.wayToPicture().play});
     game.waitFor("started_picture");
@@ -88,7 +91,7 @@ double peakWhilePainting(const WatchedDisplay& display, Stage& stage) {
 
 double peakOfBare(const WatchedDisplay& display) {
     const std::unique_ptr<Process> bare = display.run(kBare, {});
-    display.waitForTabBar();
+    display.waitForTabBar(*bare);
     return memoryOf(bare->pid(), "VmHWM");
 }
 

@@ -1,9 +1,9 @@
 #include "bench/WatchedDisplay.h"
 
 #include <chrono>
-#include <thread>
 
 #include "bench/Samples.h"
+#include "tests/support/ProgramWatch.h"
 
 // Last, because its macros take everyday names.
 #include <X11/Xlib.h>
@@ -16,7 +16,6 @@ constexpr int kTabIconsHeight = 36;
 constexpr unsigned long kWhite = 0xffffff;
 
 constexpr auto kTimeBetweenLooks = std::chrono::milliseconds(2);
-constexpr int kMaxLooks = 10000;
 
 std::string sizeText(int width, int height) {
     return std::to_string(width) + 'x' + std::to_string(height);
@@ -50,11 +49,10 @@ std::unique_ptr<Process> WatchedDisplay::run(const std::string& program, std::ve
     return std::make_unique<Process>(options, _server.playerEnvironment());
 }
 
-void WatchedDisplay::waitForTabBar() const {
-    for (int look = 0; !_showsTabBar(); ++look) {
-        require(look < kMaxLooks, "the window to show a frame");
-        std::this_thread::sleep_for(kTimeBetweenLooks);
-    }
+void WatchedDisplay::waitForTabBar(Process& program) const {
+    ProgramWatch watch(program);
+    const bool isShown = watch.await([this] { return _showsTabBar(); }, kTimeBetweenLooks);
+    require(isShown, "the window to show a frame, but the program " + watch.state());
 }
 
 void WatchedDisplay::drag(const std::vector<engine::Vec2>& path) const {

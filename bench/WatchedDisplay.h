@@ -17,8 +17,8 @@ public:
     std::unique_ptr<Process> run(const std::string& program, std::vector<std::string> options) const;
 
     /// Waits until the place of the library's tab bar shows anything but black, as the empty screen is, and white, as
-    /// all that comes before the library is. Throws when it does not.
-    void waitForTabBar() const;
+    /// all that comes before the library is, for as long as `program` is at work on it. Throws when it does not.
+    void waitForTabBar(Process& program) const;
 
     /// Moves the pointer along `path`, in the scene's points, with the left button down.
     void drag(const std::vector<engine::Vec2>& path) const;

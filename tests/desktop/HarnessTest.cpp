@@ -3,12 +3,15 @@
 #include <gtest/gtest-spi.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "App/services/AppUtils.h"
 #include "mod/core/FAssert.h"
 #include "mod/engine/Director.h"
 #include "mod/engine/Java.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Process.h"
+#include "tests/support/ProgramWatch.h"
 
 // Every other test trusts the harness to fail it.
 
@@ -78,4 +81,38 @@ TEST(Harness, TouchesArriveInPointsWithTheirTimes) {
     app.pinch({100, 30}, 20, 80);
     EXPECT_EQ(locations.back(), engine::Vec2(140, 30));
     EXPECT_THAT(app.screenshot().at({199, 99}), IsColor(255, 255, 255));
+}
+
+TEST(Harness, WaitsForASlowProgramAndTellsOneThatWillNotAnswer) {
+    using namespace std::chrono_literals;
+    const auto never = [] { return false; };
+    const std::vector<std::string> spinning{"sh", "-c", "while :; do :; done"};
+
+    Process ended({"sh", "-c", "exit 3"});
+    ProgramWatch endedWatch(ended);
+    EXPECT_FALSE(endedWatch.await(never, 10ms));
+    EXPECT_EQ(endedWatch.state(), "ended with 3");
+
+    Process asleep({"sleep", "60"});
+    ProgramWatch asleepWatch(asleep, {.stillSeconds = 0.5});
+    EXPECT_FALSE(asleepWatch.await(never, 10ms));
+    EXPECT_EQ(asleepWatch.state(), "hangs");
+
+    Process busy(spinning);
+    ProgramWatch busyWatch(busy, {.workSeconds = 0.3});
+    EXPECT_FALSE(busyWatch.await(never, 10ms));
+    EXPECT_EQ(busyWatch.state(), "runs");
+
+    // As on a machine that gives it a third of a processor: longer on the wall clock than either limit.
+    Process starved(spinning);
+    ProgramWatch starvedWatch(starved, {.workSeconds = 1, .stillSeconds = 1});
+    const auto start = std::chrono::steady_clock::now();
+    int look = 0;
+    EXPECT_TRUE(starvedWatch.await(
+        [&] {
+            starved.signal(++look % 3 == 0 ? SIGCONT : SIGSTOP);
+            return std::chrono::steady_clock::now() - start > 1.5s;
+        },
+        10ms));
+    starved.signal(SIGCONT);
 }
