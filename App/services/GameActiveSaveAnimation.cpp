@@ -118,19 +118,7 @@ bool GameActiveSaveAnimation::commitActive(int64_t pid) {
 
 bool GameActiveSaveAnimation::commitCompleted(int64_t pid, const FImageBuffer<uint8_t>& map,
                                               const std::function<bool()>& confirm) {
-    const auto fits = [&] { return _order.width == map.width && _order.height == map.height; };
-    if (!fits()) {
-        if (_readSaved() != TwoSlotFile::ReadResult::Read || !fits()) {
-            if (!_order.alloc(map.width, map.height, 1)) {
-                AppUtils::internalError(kCommitCompletedSource, kNoMemory);
-                return false;
-            }
-            _order.pixels.fill0();
-            _stampedCount = 0;
-        }
-        _catchUp(map);
-    }
-    return commit(pid, true, nullptr, confirm);
+    return _takeRecordingOf(map) && commit(pid, true, nullptr, confirm);
 }
 
 bool GameActiveSaveAnimation::loadAnimation(int64_t pid, FImage& image) {
@@ -146,6 +134,21 @@ TwoSlotFile::ReadResult GameActiveSaveAnimation::_readSaved() {
         AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
     }
     return result;
+}
+
+bool GameActiveSaveAnimation::_takeRecordingOf(const FImageBuffer<uint8_t>& map) {
+    const auto fits = [&] { return _order.width == map.width && _order.height == map.height; };
+    if (fits()) return true;
+    if (_readSaved() != TwoSlotFile::ReadResult::Read || !fits()) {
+        if (!_order.alloc(map.width, map.height, 1)) {
+            AppUtils::internalError(kCommitCompletedSource, kNoMemory);
+            return false;
+        }
+        _order.pixels.fill0();
+        _stampedCount = 0;
+    }
+    _catchUp(map);
+    return true;
 }
 
 void GameActiveSaveAnimation::_loadStored(int64_t pid) {

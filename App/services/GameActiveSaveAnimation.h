@@ -60,6 +60,9 @@ public:
 private:
     /// Reads the last saved recording. Reports a save that is damaged beyond use.
     TwoSlotFile::ReadResult _readSaved();
+    /// Makes the recording one of `map`'s size: the one under way, else the last one saved, else a new one. The painted
+    /// pixels that it lacks get an order row by row.
+    bool _takeRecordingOf(const FImageBuffer<uint8_t>& map);
     void _loadStored(int64_t pid);
     void _catchUp(const FImageBuffer<uint8_t>& map);
     uint8_t _nextValue();
