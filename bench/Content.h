@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bench/Picture.h"
 
@@ -20,10 +21,14 @@ public:
     /// Writes a catalogue whose All Library has `count` pictures that were never listed before, so that no cache
     /// knows them. Answers its text.
     std::string publish(int count);
+    /// The same, and each of those pictures can be installed and played: it is picture() under its own id. Answers
+    /// their ids, in the order of the grid.
+    std::vector<int64_t> publishPlayable(int count);
 
 private:
+    std::string _publish(int count, bool arePlayable);
     std::string _pathOf(int64_t id, const std::string& kind) const;
-    Json::Value _entryFor(int64_t id) const;
+    Json::Value _entryFor(int64_t id, bool isPlayable = false) const;
 
     std::string _folder;
     std::string _iconFile;

@@ -29,7 +29,7 @@ void measureStroke(Stage& stage, Figures& figures);
 void measureOpen(Stage& stage, Figures& figures);
 /// The slower screen's frame against the ReferenceQuad.
 void measureFrame(Stage& stage, Figures& figures);
-/// What the process gains from the 5th to the 50th time that a picture is opened and left.
+/// What the process gains from the 5th to the 50th different picture that is played from the library and left.
 void measureMemoryGrowth(Stage& stage, Figures& figures);
 
 // LibraryRows.cpp

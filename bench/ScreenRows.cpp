@@ -94,10 +94,12 @@ void measureFrame(Stage& stage, Figures& figures) {
 void measureMemoryGrowth(Stage& stage, Figures& figures) {
     constexpr int kEarly = 5;
     constexpr int kLate = 50;
-    Samples early("resident after opening and leaving 5 times", Mebibytes);
-    Samples late("resident after opening and leaving 50 times", Mebibytes);
+    Samples early("resident after playing 5 different pictures", Mebibytes);
+    Samples late("resident after playing 50 different pictures", Mebibytes);
+    const std::vector<int64_t> pictures = stage.content().publishPlayable(kLate);
+    stage.openAllLibrary();
     for (int visit = 1; visit <= kLate; ++visit) {
-        GamePlayer player = stage.open(stage.picture());
+        GamePlayer player = stage.play(pictures[visit - 1]);
         player.rub(kScribble);
         player.leave();
         if (visit != kEarly && visit != kLate) continue;

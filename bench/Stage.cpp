@@ -45,14 +45,40 @@ Stage::Stage(Content& content)
 void Stage::_walkToPicture() {
     require(_app.stepUntil([this] { return shownGrid(); }), "the library to list pictures");
     _way.card = Harness::centreOf(*firstLineOf(*shownGrid())->icons[0]->iconNode);
-    FWindowsManager& windows = *waitForScreen(_app)->pWindowsManager;
-    _app.tap(_way.card);
+    _way.play = _tapCardAndPlay(_way.card);
+}
 
+engine::Vec2 Stage::_tapCardAndPlay(engine::Vec2 card) {
+    FWindowsManager& windows = *waitForScreen(_app)->pWindowsManager;
+    _app.tap(card);
+
+    require(windows.windows().count > 1, "the card to open its popup");
     const FWindow& popup = *windows.windows()[1];
     const engine::Node& caption = partOf(*popup.node, "label-Play");
     require(_app.stepUntil([&] { return caption.isVisible() && !popup.isInStateAnimation; }), "a Play button");
-    _way.play = Harness::centreOf(partOf(*popup.node, "btnPlay"));
-    _app.tap(_way.play);
+    const engine::Vec2 play = Harness::centreOf(partOf(*popup.node, "btnPlay"));
+    _app.tap(play);
+    return play;
+}
+
+GamePlayer Stage::play(int64_t spid) {
+    const auto findCard = [&]() -> std::pair<FScrollCtrl::Item*, const LibraryIconData*> {
+        for (FScrollCtrl::Item* row : shownGrid()->items()) {
+            const LibraryScrollLine* line = LibraryScrollLine::of(*row);
+            if (!line) continue;
+            for (const LibraryIconData* entry : line->icons) {
+                if (entry->spid == spid) return {row, entry};
+            }
+        }
+        throw std::runtime_error("the grid to list the picture " + std::to_string(spid));
+    };
+    shownGrid()->scrollForVisible(findCard().first, 0, false, false);
+    require(_app.stepUntil([&] { return !shownGrid()->isAnimating() && findCard().second->iconNode; }),
+            "the card in view");
+    _tapCardAndPlay(Harness::centreOf(*findCard().second->iconNode));
+    GamePlayer player(_app);
+    glFinish();
+    return player;
 }
 
 Installed Stage::install(const Container& picture) {

@@ -38,6 +38,8 @@ public:
     Installed install(const Container& picture);
     /// Opens the picture unpainted, and waits until nothing is left to draw.
     GamePlayer open(Installed picture);
+    /// As a player does: scrolls the shown grid to the picture's card, taps it, and plays it once it is installed.
+    GamePlayer play(int64_t spid);
 
     /// Opens a new library screen, which downloads the catalogue afresh, and waits until All Library is filled.
     LibraryScene& openAllLibrary();
@@ -51,6 +53,8 @@ public:
 
 private:
     void _walkToPicture();
+    /// Taps the card there, and then the Play button of its popup, which it answers.
+    engine::Vec2 _tapCardAndPlay(engine::Vec2 card);
 
     Content& _content;
     ContentServer _server;

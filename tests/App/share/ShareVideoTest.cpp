@@ -155,6 +155,32 @@ TEST(ShareVideo, AnEncoderThatFailsClosesThePopupAndIsNeverReportedAsDone) {
     }
 }
 
+TEST(ShareVideo, AVideoThatFfmpegCouldNotWriteWholeIsNeverShared) {
+    // A limit on the file's size refuses the end of the video as a full disk does. ffmpeg then reports the error,
+    // leaves a file without its index, and ends with status 0.
+    const std::string cutShort = "trap '' XFSZ; ulimit -f 8; exec ffmpeg \"$@\"";
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut short", cutShort},
+        {"cut short, and nothing said", cutShort + " 2>/dev/null"},
+        {"whole, but an error said", "ffmpeg \"$@\" && echo 'Error closing file /dev/stdout: Input/output error' >&2"},
+    };
+    wrapFfmpeg(". \"$0.case\"");
+    SharingApp app;
+    app.expectInternalError("share.video.updateOutput", 0);
+    for (const auto& [what, script] : cases) {
+        SCOPED_TRACE(what);
+        writeFile(scratchFolder() + "/bin/ffmpeg.case", script);
+        app.journal().clear();
+        app.shareVideo();
+        ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup(); }, 120));
+        EXPECT_THAT(app.journal().eventValues("internal_error", "source"), ElementsAre("share.video.updateOutput"));
+        EXPECT_THAT(states(app), ElementsAre("failed"));
+        EXPECT_THAT(app.journal().calls("shareVideo"), IsEmpty());
+        EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(app.sharedFolder()));
+    }
+}
+
 TEST(ShareVideo, AStalledEncoderHoldsUpNoFrameAndCanBeCancelled) {
     wrapFfmpeg("exec sleep 600");
     SharingApp app;

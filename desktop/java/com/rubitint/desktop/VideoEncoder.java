@@ -1,9 +1,10 @@
 package com.rubitint.desktop;
 
+import java.io.BufferedReader;
 import java.io.IOException;
-import java.io.InputStream;
 import java.nio.ByteBuffer;
 import java.nio.channels.Channels;
+import java.nio.channels.FileChannel;
 import java.nio.channels.WritableByteChannel;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -20,7 +21,8 @@ import java.util.function.ToIntFunction;
  * thread, and none waits for the process.
  *
  * <p>ffmpeg writes to a file that has no name, and only a whole video is copied to its place. So nothing partial is
- * left, even when the game is killed; ffmpeg then finds its input closed and ends by itself.
+ * left, even when the game is killed; ffmpeg then finds its input closed and ends by itself. ffmpeg may end with status
+ * 0 after a write failed, so a video is whole only when ffmpeg reported no error and the file has every part.
  */
 public final class VideoEncoder {
     private enum State { ENCODING, DONE, FAILED, CANCELLED }
@@ -31,21 +33,21 @@ public final class VideoEncoder {
 
     private final Path target;
     private final Process ffmpeg;
-    private final InputStream video;
+    private final FileChannel video;
+    private final Thread errorRelay;
     private final Queue<ByteBuffer> emptyBuffers = new ConcurrentLinkedQueue<>();
     private final BlockingQueue<ByteBuffer> frames = new LinkedBlockingQueue<>();
     private volatile State state = State.ENCODING;
+    private volatile String firstError;
 
     /** Throws when ffmpeg is not installed, or the folder of {@code target} cannot be written. */
     public static VideoEncoder start(int width, int height, Path target) throws IOException {
         Path scratch = Files.createTempFile(target.toAbsolutePath().getParent(), null, null);
-        InputStream video = Files.newInputStream(scratch);
+        FileChannel video = FileChannel.open(scratch);
         try {
-            Process ffmpeg = new ProcessBuilder(command(width, height))
-                                 .redirectOutput(scratch.toFile())
-                                 .redirectError(ProcessBuilder.Redirect.INHERIT)
-                                 .start();
+            Process ffmpeg = new ProcessBuilder(command(width, height)).redirectOutput(scratch.toFile()).start();
             VideoEncoder encoder = new VideoEncoder(target, ffmpeg, video, width * height * 3 / 2);
+            encoder.errorRelay.start();
             new Thread(encoder::encode, "video encoder").start();
             return encoder;
         } catch (IOException failure) {
@@ -56,10 +58,11 @@ public final class VideoEncoder {
         }
     }
 
-    private VideoEncoder(Path target, Process ffmpeg, InputStream video, int frameBytes) {
+    private VideoEncoder(Path target, Process ffmpeg, FileChannel video, int frameBytes) {
         this.target = target;
         this.ffmpeg = ffmpeg;
         this.video = video;
+        this.errorRelay = new Thread(this::relayErrors, "video encoder errors");
         for (int i = 0; i < BUFFERED_FRAMES; i++) {
             emptyBuffers.add(ByteBuffer.allocateDirect(frameBytes));
         }
@@ -123,8 +126,15 @@ public final class VideoEncoder {
         try (video) {
             feedFrames();
             int status = ffmpeg.waitFor();
-            if (status != 0 || video.available() == 0) {
-                throw new IOException("ffmpeg gave no video and ended with status " + status);
+            errorRelay.join();
+            if (status != 0) {
+                throw new IOException("ffmpeg ended with status " + status);
+            }
+            if (firstError != null) {
+                throw new IOException("ffmpeg reported: " + firstError);
+            }
+            if (!Mp4File.isWhole(video)) {
+                throw new IOException("ffmpeg left no whole MP4 file");
             }
             publish();
         } catch (IOException | InterruptedException failure) {
@@ -141,13 +151,27 @@ public final class VideoEncoder {
         }
     }
 
+    /** At the level asked for, whatever ffmpeg writes there is an error. */
+    private void relayErrors() {
+        try (BufferedReader lines = ffmpeg.errorReader()) {
+            for (String line = lines.readLine(); line != null; line = lines.readLine()) {
+                System.err.println(line);
+                if (firstError == null && !line.isBlank()) {
+                    firstError = line;
+                }
+            }
+        } catch (IOException closed) {
+            // The process was killed; what it said is of no use any more.
+        }
+    }
+
     private synchronized void publish() throws IOException {
         if (state != State.ENCODING) {
             return;
         }
         Path copy = target.resolveSibling(target.getFileName() + "~");
         try {
-            Files.copy(video, copy, StandardCopyOption.REPLACE_EXISTING);
+            Files.copy(Channels.newInputStream(video.position(0)), copy, StandardCopyOption.REPLACE_EXISTING);
             Files.move(copy, target, StandardCopyOption.ATOMIC_MOVE);
         } finally {
             Files.deleteIfExists(copy);
