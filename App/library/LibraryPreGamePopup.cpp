@@ -73,7 +73,7 @@ void LibraryPreGamePopup::initialize(const LibraryIconData& entry) {
     if (_data->pid == 0) {
         _startDownloads();
         _showWaiting(true);
-    } else if (!FFileUtils::exists(PictureFiles::game(_data->pid))) {
+    } else if (!FFileUtils::exists(PictureFiles::game(_data->pid)) && _canFetchAgain()) {
         // Dropped because it could not be used.
         _fetchAgain();
     } else {
@@ -82,9 +82,13 @@ void LibraryPreGamePopup::initialize(const LibraryIconData& entry) {
     _showChoices();
 }
 
+bool LibraryPreGamePopup::_canFetchAgain() const {
+    // A card of the Own tab knows no server paths when the catalogue has lost the picture.
+    return !_hasFetchedAgain && !_data->gamePath.empty();
+}
+
 void LibraryPreGamePopup::_fetchAgain() {
     _hasFetchedAgain = true;
-    if (_data->gamePath.empty()) return _failDownload();
     _startDownloads();
     _showWaiting(true);
 }
@@ -164,7 +168,7 @@ void LibraryPreGamePopup::_initialize_local() {
     _localIconTask = AppUtils::shared->icons->get<IconTextureTask>(icon.assid(), kTaskPriority, icon);
     _localIconTask->allow(true);
 
-    if (!_showMainColors() && !_hasFetchedAgain) {
+    if (!_showMainColors() && _canFetchAgain()) {
         PictureFiles::removeGame(_data->pid);
         return _fetchAgain();
     }

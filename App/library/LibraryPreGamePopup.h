@@ -29,7 +29,8 @@ private:
     enum class DescriptionState { Pending, Failed, Finished };
 
     void _startDownloads();
-    /// For an installed picture whose game container was dropped. Only once: what failed again stays as it is.
+    /// For an installed picture whose game container was dropped. Once a popup: what fails again stays as it is.
+    bool _canFetchAgain() const;
     void _fetchAgain();
     void _dropDownloads();
     void _failDownload();
