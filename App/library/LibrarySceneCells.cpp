@@ -124,7 +124,9 @@ void LibraryScene::_openPreGamePopup(const LibraryIconData& entry) {
     // The cards of the Own tab come from the database, and the popup may have to fetch a picture's files again.
     if (opened.gamePath.empty()) {
         for (const DoubleJson& element : Catalogue::allPictures(_content)) {
-            if (element.asInt64("", "id") == opened.spid) opened.setInfo(element);
+            if (element.asInt64("", "id") != opened.spid) continue;
+            opened.setInfo(element);
+            break;
         }
     }
     _preGamePopup->initialize(opened);
