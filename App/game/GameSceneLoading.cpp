@@ -80,6 +80,10 @@ bool GameScene::load(int64_t pid, int64_t spid, bool restart, const std::string&
 
     if (const GameLoadFault fault = _loadPicture(restart); fault != GameLoadFault::None) {
         AppUtils::internalError("game.load", static_cast<int>(fault));
+        // Such a container would fail every time; the library fetches it again, and the strokes wait for it.
+        if (fault == GameLoadFault::ContainerDamaged || fault == GameLoadFault::IndexPlane) {
+            PictureFiles::removeGame(pid);
+        }
         return false;
     }
 
@@ -144,8 +148,7 @@ GameLoadFault GameScene::_loadContent() {
         AppUtils::internalError(kLoadSource, PlaneNotOneByte);
         return GameLoadFault::IndexPlane;
     }
-    const bool fitsPalette = !plane.isEmpty() && std::ranges::max(plane.pixels) < _content.values.count;
-    return fitsPalette ? GameLoadFault::None : GameLoadFault::IndexPlane;
+    return _content.isPlaneWithinPalette() ? GameLoadFault::None : GameLoadFault::IndexPlane;
 }
 
 /// `map` has its size already. False, with the map blank, when there is no stored progress to go on from.

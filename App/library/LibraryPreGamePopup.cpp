@@ -14,6 +14,7 @@
 #include "App/widgets/Popups.h"
 #include "App/widgets/TapEvent.h"
 #include "mod/FEPlayer/FColor.h"
+#include "mod/core/FFileUtils.h"
 #include "mod/ftarvo/layout/FLayoutRoot.h"
 
 namespace {
@@ -42,12 +43,14 @@ TaskManager::Handle<DownloadTask> requestFile(const std::string& serverPath) {
 }
 
 /// A failure is reported under `reportSource`.
-bool loadGameContainer(HContentImage& container, int64_t pid, unsigned sections, const char* reportSource) {
+HContentImage::FileResult loadGameContainer(HContentImage& container, int64_t pid, unsigned sections,
+                                            const char* reportSource) {
     using enum HContentImage::FileResult;
     const auto result = container.loadFile(PictureFiles::game(pid), sections);
-    if (result == Loaded) return true;
-    AppUtils::internalError(reportSource, result == Unreadable ? kUnreadableContainer : kDamagedContainer);
-    return false;
+    if (result != Loaded) {
+        AppUtils::internalError(reportSource, result == Unreadable ? kUnreadableContainer : kDamagedContainer);
+    }
+    return result;
 }
 
 }  // namespace
@@ -70,10 +73,24 @@ void LibraryPreGamePopup::initialize(const LibraryIconData& entry) {
     if (_data->pid == 0) {
         _startDownloads();
         _showWaiting(true);
+    } else if (!FFileUtils::exists(PictureFiles::game(_data->pid)) && _canFetchAgain()) {
+        // Dropped because it could not be used.
+        _fetchAgain();
     } else {
         _initialize_local();
     }
     _showChoices();
+}
+
+bool LibraryPreGamePopup::_canFetchAgain() const {
+    // A card of the Own tab knows no server paths when the catalogue has lost the picture.
+    return !_hasFetchedAgain && !_data->gamePath.empty();
+}
+
+void LibraryPreGamePopup::_fetchAgain() {
+    _hasFetchedAgain = true;
+    _startDownloads();
+    _showWaiting(true);
 }
 
 void LibraryPreGamePopup::_startDownloads() {
@@ -117,11 +134,14 @@ void LibraryPreGamePopup::_install() {
     }
     if (!verifyDownloadedPicture(picture)) return _failDownload();
 
-    const InstallResult result = installPicture(picture);
+    const InstallResult result = _data->pid == 0 ? installPicture(picture) : restorePicture(_data->pid, picture);
     _dropDownloads();
     if (result.pid == 0) return AppUtils::showErrorPopup(pWindowsManager, "pregame.starting", "", result.message);
     _data->pid = result.pid;
     _initialize_local();
+    // A picture that was begun before its container was fetched again now offers to be continued.
+    _showChoices();
+    node->fRequireComponent<FLayoutRoot>()->updateLayout(true);
 }
 
 void LibraryPreGamePopup::_showWaiting(bool waiting) {
@@ -132,7 +152,7 @@ void LibraryPreGamePopup::_showWaiting(bool waiting) {
 }
 
 void LibraryPreGamePopup::_showChoices() {
-    const bool isInstalled = _data->pid != 0;
+    const bool isInstalled = _data->pid != 0 && !_gameDownload;
     const bool isBegun = isInstalled && _data->progress > 0;
     partOf(*node, "layout-Colors").setVisible(!isBegun);
     partOf(*node, "layout-Play").setVisible(!isBegun);
@@ -148,25 +168,36 @@ void LibraryPreGamePopup::_initialize_local() {
     _localIconTask = AppUtils::shared->icons->get<IconTextureTask>(icon.assid(), kTaskPriority, icon);
     _localIconTask->allow(true);
 
-    _showMainColors();
+    if (!_showMainColors() && _canFetchAgain()) {
+        PictureFiles::removeGame(_data->pid);
+        return _fetchAgain();
+    }
     partOf<FLayoutRoot>(*node, "layout-Colors").updateLayout(true);
     _showWaiting(false);
     _wireButtons();
 }
 
-void LibraryPreGamePopup::_showMainColors() {
+bool LibraryPreGamePopup::_showMainColors() {
     HContentImage picture;
     const unsigned sections = HContentImage::Values | HContentImage::SecondImage;
-    if (!loadGameContainer(picture, _data->pid, sections, "pregame.initialize_local")) return;
+    switch (loadGameContainer(picture, _data->pid, sections, "pregame.initialize_local")) {
+        case HContentImage::FileResult::Loaded: break;
+        // Perhaps only for the moment.
+        case HContentImage::FileResult::Unreadable: return true;
+        case HContentImage::FileResult::Damaged: return false;
+    }
 
     PaletteRanking ranking = rankPalette(picture.secondImage, picture.values.count);
     if (ranking.hasStrayPixels) AppUtils::internalError(kLocalSource, kIndexBeyondPalette);
     if (ranking.indices.size() > kMainColorCount) ranking.indices.resize(kMainColorCount);
+    // Those of a container that was then fetched again.
+    partOf(*node, "anchorColors").removeAllChildren();
     for (const int index : ranking.indices) {
         engine::Node* chip = createPrefabOrEmpty("LibraryColorItem");
         partOf(*chip, "btnColor").setColor(FColor_t(picture.values[index]));
         partOf(*node, "anchorColors").addChild(chip);
     }
+    return !ranking.hasStrayPixels;
 }
 
 void LibraryPreGamePopup::_wireButtons() {
@@ -226,6 +257,9 @@ void LibraryPreGamePopup::_launchGame(bool restart) {
 
 bool LibraryPreGamePopup::_viewPicture(int64_t pid, int64_t spid) {
     HContentImage picture;
-    if (!loadGameContainer(picture, pid, HContentImage::AllSections, "pregame.view")) return false;
+    const auto result = loadGameContainer(picture, pid, HContentImage::AllSections, "pregame.view");
+    // The next popup fetches it again.
+    if (result == HContentImage::FileResult::Damaged) PictureFiles::removeGame(pid);
+    if (result != HContentImage::FileResult::Loaded) return false;
     return PictureViewer::open(*pWindowsManager, pid, spid, picture.mainImage);
 }

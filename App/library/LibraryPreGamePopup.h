@@ -29,6 +29,9 @@ private:
     enum class DescriptionState { Pending, Failed, Finished };
 
     void _startDownloads();
+    /// For an installed picture whose game container was dropped. Once a popup: what fails again stays as it is.
+    bool _canFetchAgain() const;
+    void _fetchAgain();
     void _dropDownloads();
     void _failDownload();
     void _install();
@@ -36,7 +39,8 @@ private:
     void _showWaiting(bool waiting);
     void _showChoices();
     void _initialize_local();
-    void _showMainColors();
+    /// False when the game container cannot be used: it is damaged, or names colours that its palette lacks.
+    bool _showMainColors();
     void _wireButtons();
 
     void _dismiss();
@@ -54,6 +58,7 @@ private:
     DescriptionState _descriptionState = DescriptionState::Pending;
     TaskManager::Handle<DownloadTask> _descriptionDownload;
     Url _returnUrl;
+    bool _hasFetchedAgain = false;
     /// The question whether to remove the recommendation, while it is open.
     FWeakNode _confirmation;
 };

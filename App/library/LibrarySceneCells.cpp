@@ -1,5 +1,6 @@
 // The cells of the grids: when they are built, how their icons reach them, and what a tap on one opens.
 
+#include "App/library/Catalogue.h"
 #include "App/library/IconCell.h"
 #include "App/library/LibraryPreGamePopup.h"
 #include "App/library/LibraryScene.h"
@@ -119,6 +120,15 @@ void LibraryScene::_openPreGamePopup(const LibraryIconData& entry) {
     _preGamePopup->onClosed = [this](FWindow* window) {
         if (window == _preGamePopup) _preGamePopup.clear();
     };
-    _preGamePopup->initialize(entry);
+    LibraryIconData opened = entry;
+    // The cards of the Own tab come from the database, and the popup may have to fetch a picture's files again.
+    if (opened.gamePath.empty()) {
+        for (const DoubleJson& element : Catalogue::allPictures(_content)) {
+            if (element.asInt64("", "id") != opened.spid) continue;
+            opened.setInfo(element);
+            break;
+        }
+    }
+    _preGamePopup->initialize(opened);
     pWindowsManager->open(_preGamePopup, true);
 }

@@ -33,7 +33,7 @@ InstallResult failure(InstallError error, const char* message) {
 }
 
 bool isPlayable(const HContentImage& game) {
-    return !game.mainImage.isEmpty() && !game.values.isEmpty() && !game.secondImage.isEmpty();
+    return !game.mainImage.isEmpty() && !game.values.isEmpty() && game.isPlaneWithinPalette();
 }
 
 bool isShowable(const HContentImage& icon) {
@@ -54,6 +54,16 @@ bool verifyDescription(const std::string& path) {
     if (FFile::file_read(path, text) && FJson::parse(text, document)) return true;
     FFileUtils::remove(path);
     return false;
+}
+
+/// The game container last, so that a picture whose game container is there has all its files.
+InstallResult copyFiles(int64_t pid, const DownloadedPicture& picture) {
+    if (!AppUtils::fileCopy(picture.iconFile, PictureFiles::icon(pid))) return failure(IconNotCopied, kCopyMessage);
+    if (picture.descriptionFile && !AppUtils::fileCopy(*picture.descriptionFile, PictureFiles::description(pid))) {
+        return failure(DescriptionNotCopied, kCopyMessage);
+    }
+    if (!AppUtils::fileCopy(picture.gameFile, PictureFiles::game(pid))) return failure(GameNotCopied, kCopyMessage);
+    return {.pid = pid};
 }
 
 }  // namespace
@@ -86,14 +96,17 @@ InstallResult installPicture(const DownloadedPicture& picture) {
     if (!row.isClean) return failure(LeftoverNotRemoved, kCopyMessage);
     const int64_t pid = row.pid;
 
-    if (!AppUtils::fileCopy(picture.gameFile, PictureFiles::game(pid))) return failure(GameNotCopied, kCopyMessage);
-    if (!AppUtils::fileCopy(picture.iconFile, PictureFiles::icon(pid))) return failure(IconNotCopied, kCopyMessage);
-    if (picture.descriptionFile && !AppUtils::fileCopy(*picture.descriptionFile, PictureFiles::description(pid))) {
-        return failure(DescriptionNotCopied, kCopyMessage);
-    }
+    if (const InstallResult copied = copyFiles(pid, picture); copied.pid == 0) return copied;
 
     SQL::Query update;
     update.Update("pictures").Eq(SQL::Field("spid"), picture.spid).Where().Eq(SQL::Field("pid"), pid);
     if (!update.execute(AppUtils::shared->database)) return failure(RowNotUpdated, kDatabaseMessage);
     return {.pid = pid};
+}
+
+InstallResult restorePicture(int64_t pid, const DownloadedPicture& picture) {
+    const InstallResult result = copyFiles(pid, picture);
+    // Half a container would be taken for the whole one.
+    if (result.pid == 0) PictureFiles::removeGame(pid);
+    return result;
 }

@@ -1,5 +1,6 @@
 #include "App/services/HContentImage.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "mod/FEPlayer/FJson.h"
@@ -70,6 +71,11 @@ bool HContentImage::loadCacheFile(const std::string& path) {
     const FileResult result = loadFile(path, AllSections);
     if (result == FileResult::Damaged) FFileUtils::remove(path);
     return result == FileResult::Loaded;
+}
+
+bool HContentImage::isPlaneWithinPalette() const {
+    if (secondImage.isEmpty() || secondImage.channels != 1) return false;
+    return std::ranges::max(secondImage.pixels) < values.count;
 }
 
 void HContentImage::clear() {

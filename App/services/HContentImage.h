@@ -25,7 +25,7 @@ public:
     FImage mainImage;
     /// The palette: 24 bits a colour, red in the low byte.
     FHeap<uint32_t> values;
-    /// The plane of colour indices. Nothing checks it against the palette here.
+    /// The plane of colour indices. load() does not check it against the palette: see isPlaneWithinPalette().
     FImage secondImage;
 
     /// Decodes the sections in `mask`, descrambling them in place, so `bytes` cannot be loaded twice. False when any
@@ -36,6 +36,10 @@ public:
 
     /// Loads all of a file of the download cache. One that is no container is deleted, so that it is fetched again.
     bool loadCacheFile(const std::string& path);
+
+    /// Whether the plane is one byte a pixel, and every pixel names a colour of the palette: what a picture needs to
+    /// be played. One pass over the plane.
+    bool isPlaneWithinPalette() const;
 
     /// Forgets everything and frees its memory.
     void clear();

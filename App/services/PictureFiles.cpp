@@ -13,6 +13,8 @@ constexpr char kRemoveSource[] = "PictureFiles.removeProgress";
 constexpr int kProgressKept = 10;
 constexpr int kThumbnailKept = 20;
 constexpr int kOrderKept = 30;
+constexpr char kRemoveGameSource[] = "PictureFiles.removeGame";
+constexpr int kGameKept = 10;
 
 std::string path(const char* prefix, int64_t pid, const char* suffix = "") {
     return AppUtils::shared->documentsDirectory + prefix + std::to_string(pid) + suffix;
@@ -59,6 +61,11 @@ bool removeProgress(int64_t pid) {
         isRemoved = false;
     }
     return isRemoved;
+}
+
+void removeGame(int64_t pid) {
+    const std::string file = game(pid);
+    if (!FFileUtils::remove(file) && FFileUtils::exists(file)) AppUtils::internalError(kRemoveGameSource, kGameKept);
 }
 
 }  // namespace PictureFiles

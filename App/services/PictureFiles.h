@@ -27,4 +27,8 @@ std::string completedOrder(int64_t pid);
 /// when one of them is still there. Main thread only.
 bool removeProgress(int64_t pid);
 
+/// Deletes the game container of a picture that it does not let be played, so that the library fetches it again. The
+/// row, the progress and the other files stay. Reported when the file is still there. Main thread only.
+void removeGame(int64_t pid);
+
 }  // namespace PictureFiles

@@ -61,4 +61,6 @@ void fuzz::run(std::string_view input) {
     require(content.mainImage.isEmpty() != bool(mask & HContentImage::MainImage), "a chosen main image is there");
     requireWhole(content.mainImage);
     requireWhole(content.secondImage);
+    // What an install asks of every downloaded container.
+    static_cast<void>(content.isPlaneWithinPalette());
 }

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "App/game/GameScene.h"
 #include "App/library/LibraryPreGamePopup.h"
 #include "App/library/LibraryScene.h"
 #include "App/library/PaletteRanking.h"
@@ -7,14 +8,26 @@
 #include "App/services/HContentImage.h"
 #include "App/services/PictureFiles.h"
 #include "mod/FEPlayer/FColor.h"
+#include "mod/core/FFile.h"
 #include "mod/core/FFileUtils.h"
 #include "tests/App/journeys/Journey.h"
+#include "tests/support/Containers.h"
 #include "tests/support/Sql.h"
 
 namespace {
 
 constexpr char kDownloadFailed[] = "Download failed.\nPlease, check your internet connection or try later.";
 constexpr char kRubbish[] = "<html>Please sign in to use this network</html>";
+
+/// A whole container whose plane names the third colour of a palette of two.
+FHeap<uint8_t> planeBeyondPalette() {
+    const uint8_t twoColours[] = {1, 2, 3, 4, 5, 6};
+    return makeContainer(filledImage(6, 4, 3, 200), twoColours, filledImage(3, 2, 1, 2));
+}
+
+std::string asText(const FHeap<uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 class PreGamePopup : public Journey {
 protected:
@@ -129,8 +142,81 @@ const BadAnswer kBadAnswers[] = {
     {"IconMissing", "/c101i", 404, "", "library.icon.download"},
     {"GameHasNoSections", "/c101g", 200, std::string(ContainerFormat::kHeaderSize, '\0'), nullptr},
     {"IconIsAWebPage", "/c101i", 200, kRubbish, "library.icon.texture"},
+    {"GamePlaneBeyondPalette", "/c101g", 200, asText(planeBeyondPalette()), nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(, BadDownload, testing::ValuesIn(kBadAnswers), testing::PrintToStringParamName());
+
+struct Damage {
+    const char* name;
+    /// What becomes of the installed game container.
+    std::function<void(FHeap<uint8_t>&)> apply;
+    /// The copy in the download cache is just as bad, as when the server shipped it so.
+    bool isCachedToo;
+    /// Who finds it first, and how.
+    const char* source;
+    int code;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedGame : public PreGamePopup, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedGame, IsFetchedAgainAndPlaysWithItsStrokes) {
+    const Damage& damage = GetParam();
+    openLibrary();
+    const std::string cacheFile = AppUtils::shared->cacheDirectory + AppUtils::hash(card(kTiger).gamePath);
+    play(kTiger);
+    paintOneColour();
+    const int64_t painted = paintedPixels();
+    backToLibrary();
+
+    FHeap<uint8_t> bytes;
+    ASSERT_TRUE(FFile::file_read(PictureFiles::game(1), bytes));
+    damage.apply(bytes);
+    ASSERT_TRUE(FFile::file_write(PictureFiles::game(1), bytes));
+    if (damage.isCachedToo) ASSERT_TRUE(FFile::file_write(cacheFile, bytes));
+    app.expectInternalError(damage.source, damage.code);
+    // Its cards come from the database, not from the catalogue.
+    press("btnOwn");
+
+    const bool isFoundByGame = std::string(damage.source) == "game.load";
+    if (isFoundByGame) {
+        openPicture(kTiger);
+        press("btnContinue");
+        waitUntil([&] { return isOnTop<LibraryScene>(); }, "the library");
+        settle();
+    }
+    tapCard(kTiger);
+    if (damage.isCachedToo) {
+        waitForMessage(kDownloadFailed);
+        press("btnClose");
+        tapCard(kTiger);
+    }
+    waitUntil([&] { return testing::Value(shownTexts(), Contains("Continue")); }, "the choices");
+    settle();
+    press("btnContinue");
+    waitUntil([&] { return isOnTop<GameScene>(); }, "the painting screen");
+    EXPECT_EQ(paintedPixels(), painted);
+    EXPECT_THAT(select("spid FROM pictures"), ElementsAre(kTiger));
+    EXPECT_EQ(server.requests("/c101g"), damage.isCachedToo ? 2 : 1);
+}
+
+const Damage kDamages[] = {
+    {"CutInHalf", [](FHeap<uint8_t>& bytes) { bytes.remove(bytes.count / 2, -1); }, false, "pregame.initialize_local",
+     2},
+    {"PlaneBeyondPalette", [](FHeap<uint8_t>& bytes) { bytes = planeBeyondPalette(); }, true,
+     "LibraryPreGamePopup::_initialize_local", 50},
+    {"PictureGarbled",
+     [](FHeap<uint8_t>& bytes) {
+         const auto header = ContainerFormat::Header::decode(bytes.span().first<ContainerFormat::kHeaderSize>());
+         // Its signature: the popup reads only the palette and the plane.
+         for (size_t i = 0; i < 8; ++i) bytes[ContainerFormat::kHeaderSize + header.metadataLength + i] ^= 0xff;
+     },
+     false, "game.load", 20},
+};
+INSTANTIATE_TEST_SUITE_P(, DamagedGame, testing::ValuesIn(kDamages), testing::PrintToStringParamName());
 
 TEST_F(PreGamePopup, AFailedInstallLeavesNoPictureAndCanBeTriedAgain) {
     openLibrary();
