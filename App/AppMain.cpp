@@ -7,7 +7,6 @@
 #include "App/LaunchScene.h"
 #include "App/services/AppEvent.h"
 #include "App/services/AppUtils.h"
-#include "App/services/PictureCompletion.h"
 #include "App/services/SessionTimeCounter.h"
 #include "mod/core/FSyncDestroyer.h"
 #include "mod/engine/Director.h"
@@ -30,8 +29,8 @@ void logStart(const char* type) {
 
 void onLeft() {
     SessionTimeCounter::shared.save();
-    // The system may end the app in the background: a completion that the disk refused is not left to the next start.
-    PictureCompletion::storePending();
+    // The system may end the app in the background: what the disk refused is not left to memory.
+    AppUtils::saveGameAgain();
     AppUtils::shared->backgroundStamp = SQL::DateTime::now();
 }
 
@@ -84,6 +83,8 @@ int AppMainCreate() {
 
 void AppMainDestroy() {
     if (!gApplication) return;
+    // The disk may have come back since the app went to the background.
+    AppUtils::shared->startupGate.callAfter(AppUtils::saveGameAgain);
     delete std::exchange(gApplication, nullptr);
     FSyncDestroyer::shared.destroy();
     delete AppUtils::shared;

@@ -86,20 +86,21 @@ void GameScene::_checkCompleted() {
     _restartSelectedAnimation();
 
     FImage order;
-    _storeCompletion(&order);
+    _storeCompletion(order);
     _logCompletion();
     AppUtils::updateLocalNotifications();
     reportCompletionToServer(_spid);
     _presentCompletion(order);
 }
 
-/// Until the completion is stored, the crash-safe saves hold the game, its completing stroke too, and whatever tries
-/// again finds it there: leaving, the app going to the background, or the next start.
-void GameScene::_storeCompletion(FImage* order) {
-    _isCompletingStrokeSaved = _isCompletingStrokeSaved || GameActiveSave::shared.save(_canvas.progress());
+/// Until the completion is stored, the crash-safe saves hold the game, its completing stroke too (in memory while the
+/// disk refuses it), and whatever tries again finds it there: leaving, the app going to the background or ending, or
+/// the next start.
+void GameScene::_storeCompletion(FImage& order) {
+    GameActiveSave::shared.save(_canvas.progress());
     GameActiveSaveAnimation::shared.blockCommit();
-    if (order) order->set(GameActiveSaveAnimation::shared.order());
-    _isCompletionStored = _isCompletingStrokeSaved && PictureCompletion::storePending();
+    order.set(GameActiveSaveAnimation::shared.order());
+    _isCompletionStored = PictureCompletion::storePending();
 }
 
 void GameScene::_logCompletion() const {
@@ -181,7 +182,7 @@ void GameScene::_onBack() {
 }
 
 void GameScene::_onContinueCompleted() {
-    if (!_isCompletionStored) _storeCompletion(nullptr);
+    if (!_isCompletionStored) _isCompletionStored = AppUtils::saveGameAgain();
     _leave("game_completed", true);
 }
 

@@ -10,7 +10,8 @@ void setIconTextures(engine::Node& masked, const IconTextureTask* task, double p
     engine::Texture* content = white;
     engine::Texture* painted = progress >= 1 ? white : FEPlayerAssetShader::getGagTexture0();
     if (task && task->contentTexture) content = task->contentTexture;
-    if (task && task->progressTexture) painted = task->progressTexture;
+    // A completed picture may keep the record of an earlier colouring, when its completion could not remove it.
+    if (task && task->progressTexture && progress < 1) painted = task->progressTexture;
     FTarvo::programStateSetTexture(masked.programState(), "u_textureContent", content);
     FTarvo::programStateSetTexture(masked.programState(), "u_textureProgress", painted);
 }

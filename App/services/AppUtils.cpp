@@ -87,6 +87,7 @@ void AppUtils::initialize() {
     GameActiveSave::shared.initialize();
     GameActiveSaveAnimation::shared.initialize();
     reInitialize();
+    PictureCompletion::removeLeftovers();
 
     SysHelper::setUserId(deviceId);
     _registerABTests();
@@ -114,6 +115,12 @@ bool AppUtils::commitUnfinishedGame() {
     if (GameActiveSave::shared.hasPendingSave() || GameActiveSaveAnimation::shared.hasPendingSave()) return false;
 
     return AppSettings::set(SettingKeys::activeSavePid, 0);
+}
+
+bool AppUtils::saveGameAgain() {
+    GameActiveSave::shared.saveAgain();
+    GameActiveSaveAnimation::shared.saveAgain();
+    return PictureCompletion::storePending();
 }
 
 std::vector<AppUtils::IApplicationListener*> AppUtils::applicationListeners() {

@@ -63,6 +63,11 @@ public:
     /// saves and the setting are then kept for another attempt, and starting the savers would destroy them.
     static bool commitUnfinishedGame();
 
+    /// Writes again what the disk refused of the game under way, which the saves still hold in memory, and stores its
+    /// completion when it is one. Call it whenever the app may be ended next: memory is all that keeps those strokes.
+    /// True when no completion is left to store.
+    static bool saveGameAgain();
+
     /// Counts the days (UTC) on which the app was opened. Call at start-up and on every return to the foreground.
     static void onAppForeground();
 

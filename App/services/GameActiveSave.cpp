@@ -74,7 +74,9 @@ void GameActiveSave::initialize() {
 bool GameActiveSave::start(int width, int height) {
     const TwoSlotFile::StartResult result = _file.start(width, height);
     if (result == TwoSlotFile::StartResult::HeaderFailed) AppUtils::internalError(kStartSource, kStartHeaderFailed);
-    return result == TwoSlotFile::StartResult::Started;
+    if (result != TwoSlotFile::StartResult::Started) return false;
+    _refused.clear();
+    return true;
 }
 
 bool GameActiveSave::save(const FImageBuffer<uint8_t>& map) {
@@ -83,8 +85,27 @@ bool GameActiveSave::save(const FImageBuffer<uint8_t>& map) {
 
     // A map with more channels is cut to its slot: the rest would run into the other one.
     const long long slotSize = std::min(map.pixels.count, 1LL * map.width * map.height);
-    const TwoSlotFile::WriteResult result = _file.write(map.pixels.span().first(slotSize));
-    return result == TwoSlotFile::WriteResult::Written || fail(kSaveSource, kSaveCodes.of(result));
+    const std::span<const uint8_t> slot = map.pixels.span().first(slotSize);
+    const TwoSlotFile::WriteResult result = _file.write(slot);
+    if (result == TwoSlotFile::WriteResult::Written) {
+        _refused.clear();
+        return true;
+    }
+    // The game may end before its next stroke; it would take this one with it.
+    if (slotSize == 1LL * map.width * map.height && _refused.alloc(map.width, map.height, 1)) {
+        std::ranges::copy(slot, _refused.pixels.items);
+    } else {
+        _refused.clear();
+    }
+    return fail(kSaveSource, kSaveCodes.of(result));
+}
+
+bool GameActiveSave::saveAgain() {
+    if (_refused.isEmpty()) return true;
+    const TwoSlotFile::WriteResult result = _file.write(_refused.pixels.span());
+    if (result != TwoSlotFile::WriteResult::Written) return fail(kSaveSource, kSaveCodes.of(result));
+    _refused.clear();
+    return true;
 }
 
 bool GameActiveSave::commit(const FImageBuffer<uint8_t>& map, int64_t pid, double& progress) {
@@ -114,7 +135,7 @@ bool GameActiveSave::readCompleted(FImageBuffer<uint8_t>& map) {
 
 TwoSlotFile::ReadResult GameActiveSave::_readSaved(FImageBuffer<uint8_t>& map) {
     using enum TwoSlotFile::ReadResult;
-    const TwoSlotFile::ReadResult result = _file.read(map);
+    const TwoSlotFile::ReadResult result = _refused.isEmpty() ? _file.read(map) : map.set(_refused) ? Read : BadSize;
     if (result == BadSize || result == BadData) {
         AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
     }

@@ -18,27 +18,34 @@ public:
     /// Discards what the file holds and readies it for maps of this size.
     bool start(int width, int height);
 
-    /// Call after every stroke. After a failure the map saved before is still there.
+    /// Call after every stroke. After a failure the map saved before is still there, and this one is held in memory
+    /// until it is saved or committed: saveAgain() writes it, and the commits and reads below take it first.
     bool save(const FImageBuffer<uint8_t>& map);
+
+    /// Writes the map that the disk refused last, if one is held. True when none is held any more.
+    bool saveAgain();
 
     /// Writes the picture's progress file, its thumbnail and its row, and only then empties "asave": after a failure
     /// commitActive() can try again. `progress` receives the painted share, 0 to 1.
     bool commit(const FImageBuffer<uint8_t>& map, int64_t pid, double& progress);
 
-    /// Commits the last saved map, which an earlier run may have left; true when there is none. A save that is
-    /// damaged beyond use answers false and is discarded.
+    /// Commits the last map given to save(), the held one or else the one that an earlier run may have left; true
+    /// when there is none. A save that is damaged beyond use answers false and is discarded.
     bool commitActive(int64_t pid);
 
-    /// Reads the last saved map when it is fully painted, as only a completed picture's is: the game ended in a
-    /// completion that is still to be stored. False otherwise; a damaged save is reported and discarded.
+    /// Reads the last map given to save(), as commitActive() does, when it is fully painted, as only a completed
+    /// picture's is: the game ended in a completion that is still to be stored. False otherwise; a damaged save is
+    /// reported and discarded.
     bool readCompleted(FImageBuffer<uint8_t>& map);
 
     /// Whether a map still waits to be committed. While one does, "asavepid" must stay.
-    bool hasPendingSave() const { return !_file.isEmpty(); }
+    bool hasPendingSave() const { return !_refused.isEmpty() || !_file.isEmpty(); }
 
 private:
     /// Reports a save that is damaged beyond use.
     TwoSlotFile::ReadResult _readSaved(FImageBuffer<uint8_t>& map);
 
     TwoSlotFile _file;
+    /// The last map given to save() when the disk refused it, and so newer than the file's; else empty.
+    FImageBuffer<uint8_t> _refused;
 };

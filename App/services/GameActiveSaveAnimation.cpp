@@ -73,6 +73,7 @@ bool GameActiveSaveAnimation::start(const FImageBuffer<uint8_t>& map, int64_t pi
     _order.clear();
     _stampedCount = 0;
     _isBlockEmpty = true;
+    _isRefused = false;
     if (map.isEmpty()) return true;
 
     if (continuing) _loadStored(pid);
@@ -86,12 +87,13 @@ bool GameActiveSaveAnimation::start(const FImageBuffer<uint8_t>& map, int64_t pi
 }
 
 void GameActiveSaveAnimation::blockCommit() {
-    if (_isBlockEmpty) return;
+    if (_isBlockEmpty && !_isRefused) return;
     _isBlockEmpty = true;
-    const TwoSlotFile::WriteResult result = _file.write(_order.pixels.span());
-    if (result != TwoSlotFile::WriteResult::Written) {
-        AppUtils::internalError(kBlockCommitSource, kBlockCommitCodes.of(result));
-    }
+    _save();
+}
+
+bool GameActiveSaveAnimation::saveAgain() {
+    return !_isRefused || _save();
 }
 
 bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out, const std::function<bool()>& confirm) {
@@ -109,6 +111,7 @@ bool GameActiveSaveAnimation::commit(int64_t pid, bool done, FImage* out, const 
 }
 
 bool GameActiveSaveAnimation::commitActive(int64_t pid) {
+    if (_isRefused) return commit(pid, false, nullptr);
     switch (_readSaved()) {
         case TwoSlotFile::ReadResult::Empty: return true;
         case TwoSlotFile::ReadResult::Read: return commit(pid, false, nullptr);
@@ -149,6 +152,13 @@ bool GameActiveSaveAnimation::_takeRecordingOf(const FImageBuffer<uint8_t>& map)
     }
     _catchUp(map);
     return true;
+}
+
+bool GameActiveSaveAnimation::_save() {
+    const TwoSlotFile::WriteResult result = _file.write(_order.pixels.span());
+    _isRefused = result != TwoSlotFile::WriteResult::Written;
+    if (_isRefused) AppUtils::internalError(kBlockCommitSource, kBlockCommitCodes.of(result));
+    return !_isRefused;
 }
 
 void GameActiveSaveAnimation::_loadStored(int64_t pid) {

@@ -31,8 +31,12 @@ public:
         value = _nextValue();
         _isBlockEmpty = false;
     }
-    /// A refused write is reported; the slot written before is still the newest.
+    /// A refused write is reported; the slot written before is still the newest, and the recording is written again
+    /// by the next block, saveAgain() or a commit.
     void blockCommit();
+
+    /// Writes the recording if the disk refused it last. True when nothing is left unsaved.
+    bool saveAgain();
 
     /// The order recorded so far.
     const FImageBuffer<uint8_t>& order() const { return _order; }
@@ -42,8 +46,8 @@ public:
     /// written and while the crash-safe copy still exists; its false is a failure too.
     bool commit(int64_t pid, bool done, FImage* out, const std::function<bool()>& confirm = {});
 
-    /// Commits the last saved recording, which an earlier run may have left; true when there is none. A save that is
-    /// damaged beyond use answers false and is discarded.
+    /// Commits the recording under way when the disk refused it, else the last one saved, which an earlier run may
+    /// have left; true when there is none. A save that is damaged beyond use answers false and is discarded.
     bool commitActive(int64_t pid);
 
     /// As commit() with `done`, for the game that ended in `map`, fully painted: from the recording under way, or else
@@ -52,7 +56,7 @@ public:
     bool commitCompleted(int64_t pid, const FImageBuffer<uint8_t>& map, const std::function<bool()>& confirm);
 
     /// Whether a recording still waits to be committed. While one does, "asavepid" must stay.
-    bool hasPendingSave() const { return !_file.isEmpty(); }
+    bool hasPendingSave() const { return _isRefused || !_file.isEmpty(); }
 
     /// Reads a completed picture's order. False, without a report, when it has none.
     static bool loadAnimation(int64_t pid, FImage& image);
@@ -63,6 +67,7 @@ private:
     /// Makes the recording one of `map`'s size: the one under way, else the last one saved, else a new one. The painted
     /// pixels that it lacks get an order row by row.
     bool _takeRecordingOf(const FImageBuffer<uint8_t>& map);
+    bool _save();
     void _loadStored(int64_t pid);
     void _catchUp(const FImageBuffer<uint8_t>& map);
     uint8_t _nextValue();
@@ -71,4 +76,6 @@ private:
     FImageBuffer<uint8_t> _order;
     int64_t _stampedCount = 0;
     bool _isBlockEmpty = true;
+    /// The disk refused the last write of the recording, which is newer than the file's.
+    bool _isRefused = false;
 };

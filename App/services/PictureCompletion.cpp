@@ -1,6 +1,7 @@
 #include "App/services/PictureCompletion.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "App/services/AppSettings.h"
 #include "App/services/AppUtils.h"
@@ -8,6 +9,7 @@
 #include "App/services/GameActiveSaveAnimation.h"
 #include "App/services/PictureFiles.h"
 #include "App/services/SettingKeys.h"
+#include "mod/core/FFileUtils.h"
 #include "mod/sql/Query.h"
 #include "mod/sql/Transaction.h"
 
@@ -50,10 +52,17 @@ bool letGoOfSaves() {
            transaction.commit();
 }
 
-/// The rest, once the rows are written: until the files are gone, the saves still name the picture, so that a later
-/// attempt removes them.
+/// The rest, once the rows are written. A file that cannot be removed now is left to removeLeftovers(): no reader
+/// takes it for a completed picture's progress, and holding the saves for it would stop every other game.
 bool removeProgressAndLetGo(int64_t pid) {
-    return PictureFiles::removeProgress(pid) && (letGoOfSaves() || fail(kSavesNotLetGo));
+    PictureFiles::removeProgress(pid);
+    return letGoOfSaves() || fail(kSavesNotLetGo);
+}
+
+bool hasProgressFiles(int64_t pid) {
+    using namespace PictureFiles;
+    return FFileUtils::exists(progress(pid)) || FFileUtils::exists(progressThumbnail(pid)) ||
+           FFileUtils::exists(order(pid));
 }
 
 }  // namespace
@@ -66,7 +75,7 @@ bool PictureCompletion::storePending() {
     if (pid == 0) return true;
 
     if (rowsWrittenPid == pid) {
-        // Stored but for the files, whatever has become of the saves since.
+        // Stored but for the end of the saves, whatever has become of them since.
         if (!removeProgressAndLetGo(pid)) return false;
         GameActiveSaveAnimation::shared.start({}, 0, false);
         GameActiveSave::shared.start(0, 0);
@@ -83,4 +92,18 @@ bool PictureCompletion::storePending() {
     // No longer needed: the next game starts the saves anew.
     GameActiveSave::shared.start(0, 0);
     return true;
+}
+
+void PictureCompletion::removeLeftovers() {
+    // A game that is still to be committed may be a new colouring of a completed picture.
+    const auto activePid = AppSettings::get<int64_t>(SettingKeys::activeSavePid);
+    int64_t pid = 0;
+    SQL::Query query;
+    query.Select().Buff("pid", &pid).From("pictures").Where().addkeyword("NOT").Less(SQL::Field("progress"), 1.0);
+    query.execute(AppUtils::shared->database);
+    std::vector<int64_t> completed;
+    while (query.fetch()) completed.push_back(pid);
+    for (const int64_t each : completed) {
+        if (each != activePid && hasProgressFiles(each)) PictureFiles::removeProgress(each);
+    }
 }

@@ -121,6 +121,9 @@ const Report kReplayCommit{"GameActiveSaveAnimation.commit", 10};
 const std::vector<Report> kRecording{{"GameActiveSaveAnimation.blockCommit", {}},
                                      {"GameActiveSaveAnimation.start", 20},
                                      {"GameActiveSaveAnimation.commit", 40}};
+/// Those of a disk that refuses everything, from the completing stroke's save on.
+const std::vector<Report> kDisk{
+    {"GameActiveSave::save", {}}, {"GameActiveSaveAnimation.blockCommit", {}}, kReplayCommit};
 
 INSTANTIATE_TEST_SUITE_P(
     , RefusedCompletion,
@@ -129,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"RowsThenKill", kWal, {kRows}, Then::Kill},
                     Refusal{"ReplayThenQuit", kReplay, {kReplayCommit}, Then::Quit},
                     Refusal{"ReplayThenKillAndStart", kReplay, {kReplayCommit}, Then::KillAndStartWhileRefused},
-                    Refusal{"RecordingThenQuit", "documents/asaveAnimation", kRecording, Then::Quit}),
+                    Refusal{"RecordingThenQuit", "documents/asaveAnimation", kRecording, Then::Quit},
+                    Refusal{"DiskThenQuit", "documents/", kDisk, Then::Quit}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "App/services/IconTextureTask.h"
+#include "App/services/MapFile.h"
+#include "App/services/PictureFiles.h"
 #include "mod/engine/ProgramState.h"
 #include "tests/App/library/LibraryFixture.h"
+#include "tests/support/Containers.h"
 
 namespace {
 
@@ -32,7 +35,8 @@ protected:
 };
 
 TEST_F(CellsTest, OnlyRowsInViewAreBuiltAndLoadedAndOnlyPaintedCardsHaveColour) {
-    install(2, 1);
+    // A completed picture, whose completion could not remove the progress of an earlier colouring.
+    MapFile::writeProgress(PictureFiles::progressThumbnail(install(2, 1)), filledImage(128, 128, 1, 0));
     serve(R"({"GR":)" + pictures(1, 100) + '}');
     open();
     awaitPictures({1, 2, 6});

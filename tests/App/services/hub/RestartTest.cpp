@@ -3,6 +3,7 @@
 #include "App/services/GameActiveSaveAnimation.h"
 #include "App/services/PictureFiles.h"
 #include "mod/core/FImage.h"
+#include "mod/sql/DataBase.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HubFixture.h"
 
@@ -74,33 +75,45 @@ TEST(Restart, ReportsAndForgetsASaveThatIsDamaged) {
     EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
 }
 
-TEST(Restart, StoresACompletedGameAsACompletionOnceItsProgressCanBeRemoved) {
-    crashWhilePainting(4);
-    writeFile(documents() + "s1i/in-the-way", "");
-    RunningHub run;
-    run.app.expectInternalError("PictureFiles.removeProgress", 20);
-    EXPECT_EQ(AppSettings::get<int>("asavepid"), 1) << "kept until the files are gone";
-    EXPECT_FALSE(AppUtils::commitUnfinishedGame());
-
-    fs::remove_all(documents() + "s1i");
-    EXPECT_TRUE(AppUtils::commitUnfinishedGame());
-    EXPECT_EQ(storedProgress(), "1.0");
-    EXPECT_THAT(selectAll(AppUtils::shared->database, "spid FROM pictures_history"), ElementsAre("880"));
-    EXPECT_EQ(AppSettings::get<int>("asavepid"), 0);
-    FImage order;
-    ASSERT_TRUE(GameActiveSaveAnimation::loadAnimation(1, order));
-    EXPECT_THAT(std::vector<int>(order.pixels.begin(), order.pixels.end()), ElementsAre(192, 128, 65, 1));
-    EXPECT_FALSE(fs::exists(documents() + "s1"));
-}
-
-TEST(Restart, ACompletionWhoseRowsAreWrittenIsFinishedEvenWhenItsSaveIsLostSince) {
+TEST(Restart, StoresACompletionWhoseProgressCannotBeRemovedAndTheNextStartRemovesThat) {
     crashWhilePainting(4);
     writeFile(documents() + "s1i/in-the-way", "");
     runInChild([] {
         RunningHub run;
         run.app.expectInternalError("PictureFiles.removeProgress", 20);
+        EXPECT_EQ(AppSettings::get<int>("asavepid"), 0) << "no other game waits for the file";
+        EXPECT_TRUE(AppUtils::commitUnfinishedGame());
+        EXPECT_EQ(storedProgress(), "1.0");
+        EXPECT_THAT(selectAll(AppUtils::shared->database, "spid FROM pictures_history"), ElementsAre("880"));
+        FImage order;
+        ASSERT_TRUE(GameActiveSaveAnimation::loadAnimation(1, order));
+        EXPECT_THAT(std::vector<int>(order.pixels.begin(), order.pixels.end()), ElementsAre(192, 128, 65, 1));
+        EXPECT_FALSE(fs::exists(documents() + "s1"));
     });
+
     fs::remove_all(documents() + "s1i");
+    writeFile(documents() + "s1i", "what the disk would not remove before");
+    RunningHub run;
+    EXPECT_FALSE(fs::exists(documents() + "s1i"));
+    EXPECT_THAT(selectAll(AppUtils::shared->database, "spid FROM pictures_history"), ElementsAre("880"));
+}
+
+TEST(Restart, ACompletionWhoseRowsAreWrittenIsFinishedEvenWhenItsSaveIsLostSince) {
+    crashWhilePainting(4);
+    const auto onDatabase = [](const char* statement) {
+        SQL::DataBase database;
+        ASSERT_TRUE(database.connect(documents() + "db.sqlite"));
+        runSql(database, statement);
+    };
+    // As a kill between the rows and the end of the saves would leave it.
+    onDatabase(
+        "CREATE TRIGGER full BEFORE INSERT ON settings WHEN NEW.key = 'asavepid' AND CAST(NEW.value AS INTEGER) = 0 "
+        "BEGIN SELECT RAISE(ABORT, 'full'); END");
+    runInChild([] {
+        RunningHub run;
+        run.app.expectInternalError("PictureCompletion.storePending", 20);
+    });
+    onDatabase("DROP TRIGGER full");
     fs::resize_file(documents() + "asave", 26);
 
     RunningHub run;
