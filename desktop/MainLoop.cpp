@@ -33,13 +33,17 @@ void MainLoop::catchQuitSignals() {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { gQuitSignalled = true; });
 }
 
+bool MainLoop::hasQuitSignalCome() {
+    return gQuitSignalled;
+}
+
 MainLoop::MainLoop(Activity& activity, Window& window)
     : _activity(activity), _window(window), _input(window.scale(), std::bind_front(&Activity::touches, &activity)) {}
 
 void MainLoop::run() {
     _activity.surfaceCreated(_window.pixelSize().width, _window.pixelSize().height);
     _lastEventsTime = _lastFrameTime = _nextFrameTime = now();
-    while (!_isClosed && !gQuitSignalled) {
+    while (!_isClosed && !gQuitSignalled && _window.whyLost().empty()) {
         if (_isInBackground) {
             SDL_WaitEventTimeout(nullptr, kBackgroundWakeMilliseconds);
         } else {

@@ -11,10 +11,12 @@ class MainLoop {
 public:
     /// Makes SIGINT, SIGTERM and SIGHUP close the game as the window's button does, even before it runs.
     static void catchQuitSignals();
+    /// True once one of them has come. Any thread.
+    static bool hasQuitSignalCome();
 
     MainLoop(Activity& activity, Window& window);
 
-    /// Launches the game and returns when it is closed: in the background, and done with GL.
+    /// Launches the game and returns when it is closed or its window is lost: in the background, and done with GL.
     void run();
 
 private:

@@ -52,7 +52,8 @@ WindowSize defaultSize(WindowSize screen, bool tablet) {
 
 Window::Window(const Display& display, const Options& options, const SurfaceFormat& format)
     : _window(createHiddenWindow(format), SDL_DestroyWindow),
-      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
+      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext),
+      _loss(_window.get()) {
     if (!_context) throw HostError(std::string("cannot open an OpenGL ES 2 window: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(1);
     // A window system that scales windows by itself knows better than the screen's resolution.
@@ -88,7 +89,7 @@ void Window::setIcon(const std::string& pngFile) {
 }
 
 void Window::present() {
-    SDL_GL_SwapWindow(_window.get());
+    if (whyLost().empty()) SDL_GL_SwapWindow(_window.get());
 }
 
 void Window::_resizeFor(const Display& display, const Options& options) {

@@ -6,6 +6,7 @@
 
 #include "desktop/ContentSource.h"
 #include "desktop/DataFolders.h"
+#include "desktop/EndWatch.h"
 #include "desktop/MainLoop.h"
 #include "desktop/android/HostError.h"
 
@@ -45,13 +46,19 @@ ActivitySettings activitySettings(const Options& options, const DataFolders& fol
     Activity activity(activitySettings(options, folders, display));
     Window window(display, options, activity.surfaceFormat());
     window.setIcon(installationFolder() + "/share/icon.png");
+    EndWatch::start([&window] {
+        const std::string lost = window.whyLost();
+        return lost.empty() && MainLoop::hasQuitSignalCome() ? "could not close in time after a quit signal" : lost;
+    });
 
     content.routeRequestsOf(activity);
     activity.describeScreen(window.scale(), options.tablet);
     activity.reportConsent(true);
     MainLoop(activity, window).run();
+    const std::string lost = window.whyLost();
+    if (!lost.empty()) EndWatch::report(lost);
     // Not a return: the folders must stay locked while the library's exit handler closes its files.
-    std::exit(EXIT_SUCCESS);
+    std::exit(lost.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 }  // namespace

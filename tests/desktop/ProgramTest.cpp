@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "tests/support/Journal.h"
 #include "tests/support/ScratchFolder.h"
@@ -27,11 +30,35 @@ void expectRefusal(const Words& options, const Words& environment, const std::st
     EXPECT_THAT(game.errors(), MatchesRegex("rubitint: [^\n]*" + reason + "[^\n]*\n"));
 }
 
+/// What the requirements allow from the moment the game must end until it has.
+constexpr double kSecondsToEndAfterLoss = 5;
+constexpr double kSecondsToEndAfterSignal = 3;
+
+Words playing(const std::string& data, const Journal& journal) {
+    return {kProgram, "--data-dir", data, "--journal", journal.path(), "--size", "400x700", "--scale", "1"};
+}
+
 bool startsUp(Process& game, Journal& journal) {
     const auto isUp = [&] {
         return testing::Value(journal.eventValues("app_state", "state"), testing::Contains("launch.150"));
     };
     return waitUntil([&] { return isUp() || !game.isRunning(); }) && game.isRunning();
+}
+
+/// Rubs across the picture with the mouse. Unless `lifts`, the button stays down: the stroke is under way.
+void rub(const VirtualDisplay& display, bool lifts) {
+    Words moves{"search", "--name", "^Rubi Tint$", "mousemove", "--window", "%1", "200", "350", "mousedown", "1"};
+    for (int y = 140; y < 540; y += 40) {
+        for (const char* x : {"12", "388"}) moves = moves + Words{"mousemove", "--window", "%1", x, std::to_string(y)};
+    }
+    if (lifts) moves = moves + Words{"mouseup", "1"};
+    display.xdotool(moves);
+}
+
+/// Whether the last stroke that ended left anything painted.
+bool hasPainted(Journal& journal) {
+    const std::vector<Json::Value> steps = journal.events("first_step");
+    return !steps.empty() && steps.back()["state"] == "zoomNodeOnHoldEnd" && steps.back()["count"].asInt64() > 0;
 }
 
 }  // namespace
@@ -95,4 +122,59 @@ TEST(Program, KeepsItsFilesInTheXdgFoldersByDefault) {
     ASSERT_TRUE(startsUp(game, journal)) << game.errors();
     EXPECT_TRUE(std::filesystem::exists(home + "/.local/share/rubitint/db.sqlite"));
     EXPECT_TRUE(std::filesystem::is_directory(home + "/fast/rubitint"));
+}
+
+TEST(Program, EndsByItselfInOneLineAndKeepsItsStrokesWhenItsDisplayOrWindowIsLost) {
+    struct Loss {
+        std::string reason;
+        std::function<void(VirtualDisplay&)> cause;
+    };
+    const Loss losses[] = {
+        {"lost the connection to the display", [](VirtualDisplay& display) { display.signalServer(SIGKILL); }},
+        {"another program closed the window",
+         [](VirtualDisplay& display) {
+             display.xdotool({"search", "--name", "^Rubi Tint$", "windowclose"});
+         }},
+    };
+    for (const Loss& loss : losses) {
+        const std::string data = scratchFolder() + "/" + loss.reason;
+        {
+            VirtualDisplay display;
+            Journal journal(data + "-journal");
+            Process game(playing(data, journal), display.environment());
+            ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+            ASSERT_TRUE(waitUntil([&] { return !journal.events("started_picture").empty(); })) << game.errors();
+            // A stroke that begins while the screen fades in paints nothing.
+            ASSERT_TRUE(waitUntil([&] { return rub(display, true), hasPainted(journal); }, 30)) << game.errors();
+            rub(display, false);
+
+            loss.cause(display);
+            EXPECT_TRUE(waitUntil([&] { return !game.isRunning(); }, kSecondsToEndAfterLoss)) << loss.reason;
+            EXPECT_EQ(game.wait(), 1) << loss.reason;
+            EXPECT_THAT(game.errors(), MatchesRegex("(D/[^\n]*\n)*rubitint: " + loss.reason + "\n"));
+            journal.verify();
+        }
+        const VirtualDisplay display;
+        Journal journal(data + "-journal-again");
+        Process game(playing(data, journal), display.environment());
+        ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+        // The start commits the progress of the tutorial picture that was being coloured.
+        EXPECT_TRUE(std::filesystem::exists(data + "/documents/s3")) << loss.reason;
+    }
+}
+
+TEST(Program, EndsSoonAfterASignalEvenWhileItsDisplayIsFrozen) {
+    VirtualDisplay display;
+    Journal journal(scratchFolder() + "/journal");
+    Process game(playing(scratchFolder() + "/data", journal), display.environment());
+    ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+    display.signalServer(SIGSTOP);
+    // Long enough for the next frame to wait on the server.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    game.signal(SIGTERM);
+    EXPECT_TRUE(waitUntil([&] { return !game.isRunning(); }, kSecondsToEndAfterSignal));
+    display.signalServer(SIGCONT);
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr("rubitint: could not close in time after a quit signal\n"));
 }

@@ -18,6 +18,9 @@ public:
     /// The same for one of several tests that run side by side, each drawing on one core.
     std::vector<std::string> environment() const;
 
+    /// Sends `number` to the X server: SIGKILL ends it as a crash would, SIGSTOP freezes it until SIGCONT.
+    void signalServer(int number) { _server.signal(number); }
+
     /// Runs xdotool here and answers its output.
     std::string xdotool(std::vector<std::string> arguments) const;
 
