@@ -29,11 +29,30 @@ std::string madeWritable(const fs::path& folder) {
     return fs::canonical(folder);
 }
 
+/// The game keeps the databases that it set aside for whoever may rescue them, and never opens them again.
+bool isSetAside(const fs::path& file) {
+    return file.filename().string().starts_with("db.damaged-");
+}
+
+/// Answers `folder`. A file of another user's would let the game show its progress but save nothing, without a word.
+/// Opening a file neither creates, empties nor changes it; only regular files are tried, since opening another kind
+/// may wait or act.
+std::string withWritableFiles(const std::string& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (isSetAside(entry.path()) || !entry.is_regular_file(error)) continue;
+        const int file = open(entry.path().c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0) throw HostError("cannot write to " + entry.path().string() + ": " + std::strerror(errno));
+        close(file);
+    }
+    return folder;
+}
+
 }  // namespace
 
 DataFolders::DataFolders(const std::string& folder)
-    : _documents(
-          madeWritable(folder.empty() ? xdgFolder("XDG_DATA_HOME", ".local/share") : fs::path(folder) / "documents")),
+    : _documents(withWritableFiles(
+          madeWritable(folder.empty() ? xdgFolder("XDG_DATA_HOME", ".local/share") : fs::path(folder) / "documents"))),
       _cache(madeWritable(folder.empty() ? xdgFolder("XDG_CACHE_HOME", ".cache") : fs::path(folder) / "cache")),
       _lock(open(_documents.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     // The kernel drops the lock with the process, so a crash leaves nothing stale. A file system without locks

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -21,8 +23,9 @@ Words operator+(Words words, const Words& more) {
     return words;
 }
 
-void expectRefusal(const Words& options, const Words& environment, const std::string& reason) {
-    Process game(Words{kProgram} + options, environment);
+void expectRefusal(const Words& options, const Words& environment, const std::string& reason,
+                   const Words& runner = {}) {
+    Process game(runner + Words{kProgram} + options, environment);
     EXPECT_EQ(game.wait(), 1) << reason;
     EXPECT_THAT(game.errors(), MatchesRegex("rubitint: [^\n]*" + reason + "[^\n]*\n"));
 }
@@ -65,6 +68,36 @@ TEST(Program, RefusesToStartInOneLineAndTouchesNothing) {
     expectRefusal({"--data-dir", scratchFolder() + "/file/data"}, display.environment(), "cannot write");
     expectRefusal(inData + Words{"--journal", scratchFolder() + "/file/journal"}, display.environment(),
                   "cannot write");
+}
+
+TEST(Program, RefusesAFileOfItsOwnThatItCannotWriteButNoLeftoverAndChangesNone) {
+    namespace fs = std::filesystem;
+    const VirtualDisplay display;
+    const std::string data = scratchFolder() + "/another's";
+    const std::string documents = data + "/documents/";
+    writeFile(documents + "asave", "slots");
+    writeFile(documents + "s7", "progress");
+    writeFile(documents + "db.damaged-1.sqlite", "rows");
+    fs::create_directory(documents + "kept");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* name : {"asave", "db.damaged-1.sqlite", "kept"}) fs::permissions(documents + name, readOnly);
+    const auto changed = fs::last_write_time(documents + "s7");
+    // Root writes whatever it likes, unless it gives up the right to pass over permissions, as a player has none.
+    const Words asPlayer =
+        geteuid() == 0 ? Words{"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"} : Words{};
+
+    expectRefusal({"--data-dir", data}, display.environment(), "cannot write to [^\n]*/documents/asave", asPlayer);
+    EXPECT_FALSE(fs::exists(data + "/cache"));
+
+    fs::permissions(documents + "asave", fs::perms::owner_write, fs::perm_options::add);
+    Journal journal(scratchFolder() + "/another's journal");
+    Process game(asPlayer + Words{kProgram, "--data-dir", data, "--journal", journal.path()}, display.environment());
+    ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_EQ(readFile(documents + "s7"), "progress");
+    EXPECT_EQ(fs::last_write_time(documents + "s7"), changed);
+    EXPECT_EQ(readFile(documents + "db.damaged-1.sqlite"), "rows");
 }
 
 TEST(Program, OpensItsWindowKeepsASecondGameOutAndEndsOnASignal) {
