@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include "tests/support/Journal.h"
 #include "tests/support/ScratchFolder.h"
@@ -15,6 +16,7 @@ using testing::MatchesRegex;
 namespace {
 
 using Words = std::vector<std::string>;
+using Files = std::map<std::string, std::string>;
 
 const std::string kProgram = RUBITINT_BUILD_DIR "/bin/rubitint";
 
@@ -70,34 +72,38 @@ TEST(Program, RefusesToStartInOneLineAndTouchesNothing) {
                   "cannot write");
 }
 
-TEST(Program, RefusesAFileOfItsOwnThatItCannotWriteButNoLeftoverAndChangesNone) {
+TEST(Program, RefusesAFileThatItWritesInPlaceButCannotWriteAndChangesNone) {
     namespace fs = std::filesystem;
     const VirtualDisplay display;
     const std::string data = scratchFolder() + "/another's";
     const std::string documents = data + "/documents/";
-    writeFile(documents + "asave", "slots");
-    writeFile(documents + "s7", "progress");
-    writeFile(documents + "db.damaged-1.sqlite", "rows");
-    fs::create_directory(documents + "kept");
+    // The files that the game replaces whole, or never writes, may be anybody's.
+    const Files kept{{"asave", "slots"}, {"s7", "progress"}, {"db.damaged-1.sqlite", "rows"}};
+    for (const auto& [name, content] : kept) writeFile(documents + name, content);
+    writeFile(documents + "asaveAnimation", "order");
+    fs::create_directory(documents + "folder");
     const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    for (const char* name : {"asave", "db.damaged-1.sqlite", "kept"}) fs::permissions(documents + name, readOnly);
-    const auto changed = fs::last_write_time(documents + "s7");
-    // Root writes whatever it likes, unless it gives up the right to pass over permissions, as a player has none.
+    for (const char* name : {"asaveAnimation", "s7", "db.damaged-1.sqlite", "folder"}) {
+        fs::permissions(documents + name, readOnly);
+    }
+    const auto changed = fs::last_write_time(documents + "asave");
+    // Root writes whatever it likes, unless it gives up passing over permissions, which a player cannot do.
     const Words asPlayer =
         geteuid() == 0 ? Words{"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"} : Words{};
 
-    expectRefusal({"--data-dir", data}, display.environment(), "cannot write to [^\n]*/documents/asave", asPlayer);
+    expectRefusal({"--data-dir", data}, display.environment(), "cannot write to [^\n]*/documents/asaveAnimation",
+                  asPlayer);
+    for (const auto& [name, content] : kept) EXPECT_EQ(readFile(documents + name), content) << name;
+    EXPECT_EQ(fs::last_write_time(documents + "asave"), changed);
     EXPECT_FALSE(fs::exists(data + "/cache"));
 
-    fs::permissions(documents + "asave", fs::perms::owner_write, fs::perm_options::add);
+    fs::remove(documents + "asave");
+    fs::remove(documents + "asaveAnimation");
     Journal journal(scratchFolder() + "/another's journal");
     Process game(asPlayer + Words{kProgram, "--data-dir", data, "--journal", journal.path()}, display.environment());
     ASSERT_TRUE(startsUp(game, journal)) << game.errors();
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.errors();
-    EXPECT_EQ(readFile(documents + "s7"), "progress");
-    EXPECT_EQ(fs::last_write_time(documents + "s7"), changed);
-    EXPECT_EQ(readFile(documents + "db.damaged-1.sqlite"), "rows");
 }
 
 TEST(Program, OpensItsWindowKeepsASecondGameOutAndEndsOnASignal) {
