@@ -34,8 +34,8 @@ std::string madeWritable(const fs::path& folder) {
 
 /// The files that the game writes into where they stand: its database with the logs beside it, the two crash-safe
 /// saves, and one that it was writing when it ended, which its next write begins by emptying. The others it replaces
-/// whole or leaves be, which the folder allows whoever owns them; an install writes over a picture's files only under
-/// an id that no row names, which a game that reads them never meets.
+/// whole or leaves be, which the folder allows whoever owns them. An install writes over a picture's files too, but
+/// only under a new id, and says so when it cannot.
 bool isWrittenInPlace(const std::string& name) {
     constexpr std::string_view kNames[] = {"db.sqlite",         "db.sqlite-wal", "db.sqlite-shm",
                                            "db.sqlite-journal", "asave",         "asaveAnimation"};
