@@ -4,8 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "desktop/android/HostError.h"
 
@@ -29,11 +32,39 @@ std::string madeWritable(const fs::path& folder) {
     return fs::canonical(folder);
 }
 
+/// The files that the game writes into where they stand: its database with the logs beside it, the two crash-safe
+/// saves, and one that it was writing when it ended, which its next write begins by emptying. The others it replaces
+/// whole or leaves be, which the folder allows whoever owns them. An install writes over a picture's files too, but
+/// only under a new id, and says so when it cannot.
+bool isWrittenInPlace(const std::string& name) {
+    constexpr std::string_view kNames[] = {"db.sqlite",         "db.sqlite-wal", "db.sqlite-shm",
+                                           "db.sqlite-journal", "asave",         "asaveAnimation"};
+    return name.ends_with('~') || std::ranges::find(kNames, name) != std::end(kNames);
+}
+
+/// Answers `folder`. A file of another user's would let the game show its progress but save nothing, without a word.
+/// Opening a file neither creates, empties nor changes it; only regular files are tried, since opening another kind
+/// may wait or act.
+std::string withWritableFiles(const std::string& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (isWrittenInPlace(entry.path().filename()) && entry.is_regular_file(error)) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    for (const fs::path& path : files) {
+        const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0) throw HostError("cannot write to " + path.string() + ": " + std::strerror(errno));
+        close(file);
+    }
+    return folder;
+}
+
 }  // namespace
 
 DataFolders::DataFolders(const std::string& folder)
-    : _documents(
-          madeWritable(folder.empty() ? xdgFolder("XDG_DATA_HOME", ".local/share") : fs::path(folder) / "documents")),
+    : _documents(withWritableFiles(
+          madeWritable(folder.empty() ? xdgFolder("XDG_DATA_HOME", ".local/share") : fs::path(folder) / "documents"))),
       _cache(madeWritable(folder.empty() ? xdgFolder("XDG_CACHE_HOME", ".cache") : fs::path(folder) / "cache")),
       _lock(open(_documents.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     // The kernel drops the lock with the process, so a crash leaves nothing stale. A file system without locks

@@ -48,6 +48,31 @@ constexpr char kCreateTables[] = R"(
         tag TEXT NOT NULL);
 )";
 
+/// What the game reads and writes of each table, and the version whose upgrade added it. A table may hold more: a
+/// later version may have added it.
+constexpr struct {
+    const char* table;
+    const char* column;
+    Version since = Unversioned;
+} kUsedColumns[] = {
+    {"pictures", "spid"},
+    {"pictures", "progress"},
+    {"pictures", "lasttouch"},
+    {"pictures", "completedstamp"},
+    {"pictures", "pid"},
+    {"pictures_history", "spid"},
+    {"pictures_history", "completedstamp"},
+    {"pictures_unlocked", "spid"},
+    {"pictures_unlocked", "pid"},
+    {"pictures_history_remove_recommendations", "spid"},
+    {"player_tags", "tagid"},
+    {"player_tags", "tag"},
+    {"player_tags", "state", TagOrder},
+    {"player_tags", "sortorder", TagOrder},
+    {"settings", "key"},
+    {"settings", "value"},
+};
+
 bool run(SQL::DataBase& database, const char* statements) {
     return SQL::Query().addkeyword(statements).executeAll(database);
 }
@@ -104,16 +129,32 @@ void upgrade(SQL::DataBase& database, const std::string& appVersion) {
     AppSettings::set(kLastAppVersionKey, appVersion);
 }
 
+/// Leaves out the columns that an upgrade that is due will add. Only a column that is known to be missing counts: a
+/// table whose columns cannot be read may still be sound.
+bool lacksAColumn(SQL::DataBase& database) {
+    const auto version = AppSettings::get<int64_t>(SettingKeys::databaseVersion);
+    for (const auto& [table, column, since] : kUsedColumns) {
+        if (version < since) continue;
+        SQL::Query query;
+        query.Select().addkeyword("1 FROM pragma_table_info(").addvalue(std::string(table)).addkeyword(")");
+        query.Where().Eq(SQL::Field("name"), std::string(column));
+        if (query.execute(database) && !query.fetch()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool prepare(SQL::DataBase& database, const std::string& appVersion) {
+Prepared prepare(SQL::DataBase& database, const std::string& appVersion) {
     SQL::Transaction transaction(database);
     // The first statement opens the log, and may fail where the later ones succeed.
     const bool hasTables = run(database, kCreateTables);
     AppSettings::initialize(database);
-    if (!hasTables) return false;
+    if (!hasTables) return Prepared::NotStored;
+    // Before the upgrades, which would write in tables that are not ours.
+    if (lacksAColumn(database)) return Prepared::OfAnotherShape;
     upgrade(database, appVersion);
-    return transaction.commit();
+    return transaction.commit() ? Prepared::Ready : Prepared::NotStored;
 }
 
 }  // namespace AppDataBase

@@ -145,17 +145,26 @@ void AppUtils::internalError(const std::string& source, int64_t code) {
 
 void AppUtils::_openDatabase() {
     const std::string path = documentsDirectory + "db.sqlite";
+    const std::string appVersion = SysHelper::getAppVersion();
     bool isDamaged = false;
     bool isConnected = database.connect(path, &isDamaged);
+    AppDataBase::Prepared prepared = AppDataBase::prepare(database, appVersion);
+    // The game could neither read nor keep its rows in tables of another shape, on any start.
+    if (prepared == AppDataBase::Prepared::OfAnotherShape) {
+        database.disconnect();
+        isDamaged = true;
+        isConnected = false;
+    }
     if (isDamaged) {
         // Kept for whoever may want to save what it holds, where it never stands in the way of a new one.
         const bool isSetAside = SQL::DataBase::moveAside(path, nameForDamagedDatabase(documentsDirectory));
         internalError(kInitializeSource,
                       isSetAside ? kDamagedDatabaseSetAsideReport : kDamagedDatabaseNotSetAsideReport);
         if (isSetAside) isConnected = database.connect(path);
+        prepared = AppDataBase::prepare(database, appVersion);
     }
     if (!isConnected) internalError(kInitializeSource, kDatabaseNotOpenedReport);
-    _isDatabaseReady = AppDataBase::prepare(database, SysHelper::getAppVersion());
+    _isDatabaseReady = prepared == AppDataBase::Prepared::Ready;
 
     oldAlphaAnimation = AppSettings::get<bool>(SettingKeys::isOldAlphaSelectedAnimation);
     picturesLastViewOrder = AppSettings::get<int64_t>(SettingKeys::picturesLastViewOrder);

@@ -47,7 +47,8 @@ public:
     // Life cycle.
 
     /// Opens and upgrades the database, loads the stored state and recovers an interrupted game. Once, at start-up.
-    /// A database that SQLite finds damaged is renamed "db.damaged-<n>.sqlite", with its logs, and a new one is begun.
+    /// A database that SQLite finds damaged, or one whose tables lack columns that the game uses, is renamed
+    /// "db.damaged-<n>.sqlite", with its logs, and a new one is begun.
     void initialize();
 
     /// Makes up for a start-up that could not open or prepare the database, as on a full disk; free otherwise. Call it

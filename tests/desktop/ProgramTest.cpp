@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "tests/support/Journal.h"
@@ -16,6 +19,7 @@ using testing::MatchesRegex;
 namespace {
 
 using Words = std::vector<std::string>;
+using Files = std::map<std::string, std::string>;
 
 const std::string kProgram = RUBITINT_BUILD_DIR "/bin/rubitint";
 
@@ -24,8 +28,9 @@ Words operator+(Words words, const Words& more) {
     return words;
 }
 
-void expectRefusal(const Words& options, const Words& environment, const std::string& reason) {
-    Process game(Words{kProgram} + options, environment);
+void expectRefusal(const Words& options, const Words& environment, const std::string& reason,
+                   const Words& runner = {}) {
+    Process game(runner + Words{kProgram} + options, environment);
     EXPECT_EQ(game.wait(), 1) << reason;
     EXPECT_THAT(game.errors(), MatchesRegex("rubitint: [^\n]*" + reason + "[^\n]*\n"));
 }
@@ -92,6 +97,40 @@ TEST(Program, RefusesToStartInOneLineAndTouchesNothing) {
     expectRefusal({"--data-dir", scratchFolder() + "/file/data"}, display.environment(), "cannot write");
     expectRefusal(inData + Words{"--journal", scratchFolder() + "/file/journal"}, display.environment(),
                   "cannot write");
+}
+
+TEST(Program, RefusesAFileThatItWritesInPlaceButCannotWriteAndChangesNone) {
+    namespace fs = std::filesystem;
+    const VirtualDisplay display;
+    const std::string data = scratchFolder() + "/another's";
+    const std::string documents = data + "/documents/";
+    // The files that the game replaces whole, or never writes, may be anybody's.
+    const Files kept{{"asave", "slots"}, {"s7", "progress"}, {"db.damaged-1.sqlite", "rows"}};
+    for (const auto& [name, content] : kept) writeFile(documents + name, content);
+    writeFile(documents + "asaveAnimation", "order");
+    fs::create_directory(documents + "folder");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* name : {"asaveAnimation", "s7", "db.damaged-1.sqlite", "folder"}) {
+        fs::permissions(documents + name, readOnly);
+    }
+    const auto changed = fs::last_write_time(documents + "asave");
+    // Root writes whatever it likes, unless it gives up passing over permissions, which a player cannot do.
+    const Words asPlayer =
+        geteuid() == 0 ? Words{"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"} : Words{};
+
+    expectRefusal({"--data-dir", data}, display.environment(), "cannot write to [^\n]*/documents/asaveAnimation",
+                  asPlayer);
+    for (const auto& [name, content] : kept) EXPECT_EQ(readFile(documents + name), content) << name;
+    EXPECT_EQ(fs::last_write_time(documents + "asave"), changed);
+    EXPECT_FALSE(fs::exists(data + "/cache"));
+
+    fs::remove(documents + "asave");
+    fs::remove(documents + "asaveAnimation");
+    Journal journal(scratchFolder() + "/another's journal");
+    Process game(asPlayer + Words{kProgram, "--data-dir", data, "--journal", journal.path()}, display.environment());
+    ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
 }
 
 TEST(Program, OpensItsWindowKeepsASecondGameOutAndEndsOnASignal) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "tests/durability/Disk.h"
 #include "tests/durability/Life.h"
 #include "tests/support/GamePlayer.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/Sql.h"
 
 namespace {
@@ -22,6 +24,12 @@ constexpr char kSetAside[] = "documents/db.damaged-1.sqlite";
 /// The pictures of the first life lie under these ids: the tutorial picture, completed, and one rubbed once.
 constexpr int64_t kTutorialPid = 3;
 constexpr int64_t kDownloadPid = 4;
+
+/// The bytes of a database file, but for the counter in its header that moves when a change is taken back too.
+std::string withoutChangeCounter(std::string bytes) {
+    for (const size_t at : {24, 92}) bytes.replace(at, 4, 4, '\0');
+    return bytes;
+}
 
 class LostDataBase : public testing::Test {
 protected:
@@ -94,6 +102,49 @@ TEST_F(LostDataBase, ADamagedOneIsReportedAndSetAsideWithItsLogAndTheGameStartsA
         ASSERT_TRUE(started.count(kSetAside));
         EXPECT_TRUE(started.at(kSetAside) == files.at(kDataBase)) << "the damaged file is kept as it was";
         EXPECT_EQ(started.at("documents/db.damaged-1.sqlite-wal"), "log");
+        expectANewLife();
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(LostDataBase, OneWhoseTablesLackWhatTheGameUsesIsReportedAndSetAsideAndTheGameStartsAnew) {
+    const Files before = firstLife();
+    const struct {
+        const char* name;
+        bool isOurs;
+        const char* statements;
+    } cases[]{
+        {"settings with their keys only", true,
+         "CREATE TABLE keys (key TEXT PRIMARY KEY NOT NULL); INSERT INTO keys SELECT key FROM settings;"
+         "DROP TABLE settings; ALTER TABLE keys RENAME TO settings"},
+        {"pictures with their ids only", true,
+         "CREATE TABLE ids (spid INT NOT NULL, pid INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL);"
+         "INSERT INTO ids SELECT spid, pid FROM pictures; DROP TABLE pictures; ALTER TABLE ids RENAME TO pictures"},
+        {"another program's", false,
+         "CREATE TABLE settings (name TEXT PRIMARY KEY, shown TEXT); INSERT INTO settings VALUES ('theme', 'dark')"},
+    };
+    for (const auto& reshaped : cases) {
+        SCOPED_TRACE(reshaped.name);
+        const std::string path = scratchFolder() + "/reshaped.sqlite";
+        std::filesystem::remove(path);
+        if (reshaped.isOurs) writeFile(path, before.at(kDataBase));
+        {
+            SQL::DataBase database;
+            ASSERT_TRUE(database.connect(path));
+            runSql(database, reshaped.statements);
+        }
+        Files files = before;
+        files.erase("documents/db.sqlite-wal");
+        files.erase("documents/db.sqlite-shm");
+        files.at(kDataBase) = readFile(path);
+        _phone.stop(files);
+        _phone.start();
+        _phone.app().expectInternalError("void AppUtils::initialize()", 111);
+
+        const Files started = _phone.files();
+        ASSERT_TRUE(started.count(kSetAside));
+        EXPECT_TRUE(withoutChangeCounter(started.at(kSetAside)) == withoutChangeCounter(files.at(kDataBase)))
+            << "the file is kept as it was";
         expectANewLife();
         if (HasFailure()) return;
     }

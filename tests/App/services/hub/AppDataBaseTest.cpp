@@ -87,7 +87,7 @@ TEST(AppDataBase, EveryOldVersionReachesTheSameSchemaWithItsRows) {
         AppSettings::set("dbver", old.version);
         AppSettings::set("last_app_ver", "1.0.0");
 
-        AppDataBase::prepare(database, "2.0.0");
+        EXPECT_EQ(AppDataBase::prepare(database, "2.0.0"), AppDataBase::Prepared::Ready);
         EXPECT_EQ(schemaOf(database), currentSchema);
         EXPECT_THAT(selectAll(database, "spid || ' ' || progress FROM pictures"), ElementsAre("11 1.0", "12 0.5"));
         EXPECT_THAT(selectAll(database, "tag || state || sortorder FROM player_tags"), ElementsAre("cats10"));
@@ -96,6 +96,38 @@ TEST(AppDataBase, EveryOldVersionReachesTheSameSchemaWithItsRows) {
         EXPECT_EQ(settings({"isSomePictureCompleted"}), old.completionFlag);
         EXPECT_EQ(playerDefaults(), old.playerDefaults);
         EXPECT_EQ(selectionAnimation(), "1 1");
+    }
+}
+
+TEST(AppDataBase, OnlyATableThatLacksAColumnOfTheGameMakesItOfAnotherShapeWhichIsLeftAsItWas) {
+    using enum AppDataBase::Prepared;
+    const struct {
+        const char* name;
+        const char* additions;
+        AppDataBase::Prepared prepared;
+    } cases[]{
+        {"a later version's column and table",
+         "ALTER TABLE pictures ADD COLUMN hue INT; CREATE TABLE pictures_later (spid INT)", Ready},
+        {"tags of the last version without their state and order", "INSERT INTO settings VALUES ('dbver', 7)",
+         OfAnotherShape},
+        {"unlocked pictures without their picture", "CREATE TABLE pictures_unlocked (spid INT NOT NULL)",
+         OfAnotherShape},
+    };
+    for (const auto& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        SQL::DataBase database;
+        ASSERT_TRUE(database.connect(":memory:"));
+        runSql(database, std::string(kOldDatabase) + shape.additions);
+        const std::vector<std::string> schema = schemaOf(database);
+        const std::vector<std::string> settings = selectAll(database, "key || value FROM settings");
+
+        EXPECT_EQ(AppDataBase::prepare(database, "2.0.0"), shape.prepared);
+        if (shape.prepared == Ready) {
+            EXPECT_THAT(schemaOf(database), testing::IsSupersetOf(schema));
+        } else {
+            EXPECT_EQ(schemaOf(database), schema);
+            EXPECT_EQ(selectAll(database, "key || value FROM settings"), settings);
+        }
     }
 }
 
