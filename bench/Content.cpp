@@ -55,7 +55,7 @@ std::string Content::_pathOf(int64_t id, const std::string& kind) const {
 Json::Value Content::_entryFor(int64_t id, bool isPlayable) const {
     std::filesystem::create_hard_link(_iconFile, _pathOf(id, "i"));
     if (isPlayable) {
-        for (const std::string kind : {'g' + std::to_string(Picture::kSide), std::string("n")}) {
+        for (const std::string& kind : {'g' + std::to_string(Picture::kSide), std::string("n")}) {
             std::filesystem::create_hard_link(_pathOf(kPictureId, kind), _pathOf(id, kind));
         }
     }

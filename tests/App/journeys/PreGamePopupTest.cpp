@@ -176,7 +176,9 @@ TEST_P(DamagedGame, IsFetchedAgainAndPlaysWithItsStrokes) {
     ASSERT_TRUE(FFile::file_read(PictureFiles::game(1), bytes));
     damage.apply(bytes);
     ASSERT_TRUE(FFile::file_write(PictureFiles::game(1), bytes));
-    if (damage.isCachedToo) ASSERT_TRUE(FFile::file_write(cacheFile, bytes));
+    if (damage.isCachedToo) {
+        ASSERT_TRUE(FFile::file_write(cacheFile, bytes));
+    }
     app.expectInternalError(damage.source, damage.code);
     // Its cards come from the database, not from the catalogue.
     press("btnOwn");
