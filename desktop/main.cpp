@@ -51,11 +51,18 @@ ActivitySettings activitySettings(const Options& options, const DataFolders& fol
         return lost.empty() && MainLoop::hasQuitSignalCome() ? "could not close in time after a quit signal" : lost;
     });
 
-    content.routeRequestsOf(activity);
-    activity.describeScreen(window.scale(), options.tablet);
-    activity.reportConsent(true);
-    MainLoop(activity, window).run();
-    const std::string lost = window.whyLost();
+    std::string lost;
+    // Not unwound: the watch reads the window as long as the process lasts.
+    try {
+        content.routeRequestsOf(activity);
+        activity.describeScreen(window.scale(), options.tablet);
+        activity.reportConsent(true);
+        MainLoop(activity, window).run();
+        lost = window.whyLost();
+    } catch (const std::exception& error) {
+        EndWatch::report(error.what());
+        std::exit(EXIT_FAILURE);
+    }
     if (!lost.empty()) EndWatch::report(lost);
     // Not a return: the folders must stay locked while the library's exit handler closes its files.
     std::exit(lost.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
