@@ -56,16 +56,6 @@ bool verifyDescription(const std::string& path) {
     return false;
 }
 
-/// The game container last, so that a picture whose game container is there has all its files.
-InstallResult copyFiles(int64_t pid, const DownloadedPicture& picture) {
-    if (!AppUtils::fileCopy(picture.iconFile, PictureFiles::icon(pid))) return failure(IconNotCopied, kCopyMessage);
-    if (picture.descriptionFile && !AppUtils::fileCopy(*picture.descriptionFile, PictureFiles::description(pid))) {
-        return failure(DescriptionNotCopied, kCopyMessage);
-    }
-    if (!AppUtils::fileCopy(picture.gameFile, PictureFiles::game(pid))) return failure(GameNotCopied, kCopyMessage);
-    return {.pid = pid};
-}
-
 }  // namespace
 
 NewPictureRow addPictureRow() {
@@ -96,7 +86,11 @@ InstallResult installPicture(const DownloadedPicture& picture) {
     if (!row.isClean) return failure(LeftoverNotRemoved, kCopyMessage);
     const int64_t pid = row.pid;
 
-    if (const InstallResult copied = copyFiles(pid, picture); copied.pid == 0) return copied;
+    if (!AppUtils::fileCopy(picture.gameFile, PictureFiles::game(pid))) return failure(GameNotCopied, kCopyMessage);
+    if (!AppUtils::fileCopy(picture.iconFile, PictureFiles::icon(pid))) return failure(IconNotCopied, kCopyMessage);
+    if (picture.descriptionFile && !AppUtils::fileCopy(*picture.descriptionFile, PictureFiles::description(pid))) {
+        return failure(DescriptionNotCopied, kCopyMessage);
+    }
 
     SQL::Query update;
     update.Update("pictures").Eq(SQL::Field("spid"), picture.spid).Where().Eq(SQL::Field("pid"), pid);
@@ -105,8 +99,9 @@ InstallResult installPicture(const DownloadedPicture& picture) {
 }
 
 InstallResult restorePicture(int64_t pid, const DownloadedPicture& picture) {
-    const InstallResult result = copyFiles(pid, picture);
+    // The icon and the description were kept, and the library may be reading them.
+    if (AppUtils::fileCopy(picture.gameFile, PictureFiles::game(pid))) return {.pid = pid};
     // Half a container would be taken for the whole one.
-    if (result.pid == 0) PictureFiles::removeGame(pid);
-    return result;
+    PictureFiles::removeGame(pid);
+    return failure(GameNotCopied, kCopyMessage);
 }

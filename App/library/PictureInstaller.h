@@ -35,14 +35,14 @@ struct NewPictureRow {
 NewPictureRow addPictureRow();
 
 /// Whether both containers hold what the game and the library need, the game's plane naming only colours of its
-/// palette. A description that is not JSON is taken out of
-/// `picture`. Every unsound file is deleted from the cache, so that the next request for it goes to the server.
+/// palette. A description that is not JSON is taken out of `picture`. Every unsound file is deleted from the cache, so
+/// that the next request for it goes to the server.
 bool verifyDownloadedPicture(DownloadedPicture& picture);
 
 /// Gives the picture a row in the table "pictures" and copies its files to the documents directory. The row gets its
 /// server id last, so what a failure or a crash leaves behind is never taken for the picture. Main thread only.
 InstallResult installPicture(const DownloadedPicture& picture);
 
-/// Gives back to an installed picture, whose game container was dropped, all its files; its row and its progress stay.
-/// After a failure, which has been reported, the picture still has no game container. Main thread only.
+/// Gives an installed picture, whose game container was dropped, the downloaded one; its row, its other files and its
+/// progress stay. After a failure, which has been reported, the picture still has no game container. Main thread only.
 InstallResult restorePicture(int64_t pid, const DownloadedPicture& picture);
