@@ -145,7 +145,7 @@ private:
     // GameSceneCompletion.cpp: completing the picture, and leaving it.
     static bool _countCompletedPictures(int& count);
     void _checkCompleted();
-    void _storeCompletion(FImage& order);
+    void _storeCompletion(FImage* order);
     void _logCompletion() const;
     /// For a picture that is opened completed.
     void _presentStoredCompletion();
@@ -183,6 +183,8 @@ private:
     float _fillAnimationLevel = 0;
 
     bool _isCompleted = false;
+    /// The crash-safe save holds the completed map, on the disk or in memory.
+    bool _isCompletingStrokeKept = false;
     /// False after completion only while the storage refuses it.
     bool _isCompletionStored = false;
     bool _isLeaving = false;

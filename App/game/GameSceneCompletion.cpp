@@ -86,7 +86,7 @@ void GameScene::_checkCompleted() {
     _restartSelectedAnimation();
 
     FImage order;
-    _storeCompletion(order);
+    _storeCompletion(&order);
     _logCompletion();
     AppUtils::updateLocalNotifications();
     reportCompletionToServer(_spid);
@@ -96,11 +96,12 @@ void GameScene::_checkCompleted() {
 /// Until the completion is stored, the crash-safe saves hold the game, its completing stroke too (in memory while the
 /// disk refuses it), and whatever tries again finds it there: leaving, the app going to the background or ending, or
 /// the next start.
-void GameScene::_storeCompletion(FImage& order) {
-    GameActiveSave::shared.save(_canvas.progress());
+void GameScene::_storeCompletion(FImage* order) {
+    _isCompletingStrokeKept = _isCompletingStrokeKept || GameActiveSave::shared.save(_canvas.progress()) ||
+                              GameActiveSave::shared.isHoldingRefused();
     GameActiveSaveAnimation::shared.blockCommit();
-    order.set(GameActiveSaveAnimation::shared.order());
-    _isCompletionStored = PictureCompletion::storePending();
+    if (order) order->set(GameActiveSaveAnimation::shared.order());
+    _isCompletionStored = _isCompletingStrokeKept && PictureCompletion::storePending();
 }
 
 void GameScene::_logCompletion() const {
@@ -182,7 +183,7 @@ void GameScene::_onBack() {
 }
 
 void GameScene::_onContinueCompleted() {
-    if (!_isCompletionStored) _isCompletionStored = AppUtils::saveGameAgain();
+    if (!_isCompletionStored) _storeCompletion(nullptr);
     _leave("game_completed", true);
 }
 

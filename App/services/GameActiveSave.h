@@ -25,6 +25,9 @@ public:
     /// Writes the map that the disk refused last, if one is held. True when none is held any more.
     bool saveAgain();
 
+    /// Whether a map that the disk refused is held in memory.
+    bool isHoldingRefused() const { return !_refused.isEmpty(); }
+
     /// Writes the picture's progress file, its thumbnail and its row, and only then empties "asave": after a failure
     /// commitActive() can try again. `progress` receives the painted share, 0 to 1.
     bool commit(const FImageBuffer<uint8_t>& map, int64_t pid, double& progress);
