@@ -49,6 +49,9 @@ const char* __lsan_default_suppressions() {
            "leak:libSDL2\n"
            "leak:libdbus\n"
            "leak:libX11\n"
+           // Replies and errors that its callers in the window system and the driver never free, as when another
+           // program destroys the window. Our own code asks it for nothing that must be freed.
+           "leak:libxcb.so\n"
            "leak:libXext\n"
            "leak:_dri.so\n"
            "leak:libEGL_mesa.so\n";
