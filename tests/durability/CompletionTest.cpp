@@ -10,6 +10,7 @@
 #include "tests/durability/Disk.h"
 #include "tests/durability/Phone.h"
 #include "tests/durability/Promises.h"
+#include "tests/durability/RefusingDisk.h"
 #include "tests/support/GamePlayer.h"
 
 namespace {
@@ -42,10 +43,8 @@ std::ostream& operator<<(std::ostream& stream, const Refusal& refusal) {
     return stream << refusal.name;
 }
 
-class RefusedCompletion : public testing::TestWithParam<Refusal> {
+class RefusedCompletion : public RefusingDiskTest<Refusal> {
 protected:
-    ~RefusedCompletion() override { Disk::watch({}, {}); }
-
     void start() {
         Disk::watch(_phone.dataFolder(), [this](const Disk::Change& change) {
             return !_isRefusing || !change.file.starts_with(GetParam().files) ||
@@ -54,19 +53,10 @@ protected:
         _phone.start();
     }
 
-    /// The next start finds `files`, as a kill leaves them.
-    void kill(const Files& files) {
-        Disk::watch({}, {});
-        _phone.app().verify();
-        _phone.app().journal().clear();
-        _phone.stop(files);
-    }
-
     void expectReports() {
         for (const auto& [source, code] : GetParam().reports) _phone.app().expectInternalError(source, code);
     }
 
-    Phone _phone;
     bool _isRefusing = false;
 };
 
@@ -134,6 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"ReplayThenKillAndStart", kReplay, {kReplayCommit}, Then::KillAndStartWhileRefused},
                     Refusal{"RecordingThenQuit", "documents/asaveAnimation", kRecording, Then::Quit},
                     Refusal{"DiskThenQuit", "documents/", kDisk, Then::Quit}),
-    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    nameOfCase<Refusal>);
 
 }  // namespace

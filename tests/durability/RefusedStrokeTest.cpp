@@ -8,6 +8,7 @@
 #include "tests/durability/Disk.h"
 #include "tests/durability/Phone.h"
 #include "tests/durability/Promises.h"
+#include "tests/durability/RefusingDisk.h"
 #include "tests/support/GamePlayer.h"
 
 namespace {
@@ -23,12 +24,7 @@ std::ostream& operator<<(std::ostream& stream, const Refusal& refusal) {
     return stream << refusal.name;
 }
 
-class RefusedStroke : public testing::TestWithParam<Refusal> {
-protected:
-    ~RefusedStroke() override { Disk::watch({}, {}); }
-
-    Phone _phone;
-};
+using RefusedStroke = RefusingDiskTest<Refusal>;
 
 TEST_P(RefusedStroke, IsKeptByAQuitOnceTheDiskTakesWritesAgain) {
     Harness& app = _phone.app();
@@ -51,14 +47,11 @@ TEST_P(RefusedStroke, IsKeptByAQuitOnceTheDiskTakesWritesAgain) {
     app.enterBackground();
     const Files left = _phone.files();
     app.enterForeground();
-    Disk::watch({}, {});
-    app.verify();
-    app.journal().clear();
-    _phone.stop(left);
+    kill(left);
     expectKeptAfterStart(_phone, {{Phone::kTutorial, {.isInstalled = true, .saved = 2, .begun = 2}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusedStroke, testing::Values(Refusal{"Slot", 1, 46}, Refusal{"Generation", 2, 52}),
-                         [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+                         nameOfCase<Refusal>);
 
 }  // namespace

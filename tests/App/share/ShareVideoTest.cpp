@@ -12,6 +12,18 @@ std::vector<std::string> states(SharingApp& app) {
     return app.journal().eventValues("share_video", "state");
 }
 
+/// Shares the video and expects the export to fail as a failed encoder does: reported, closed, and nothing published.
+void expectFailedExport(SharingApp& app, double seconds) {
+    app.journal().clear();
+    app.shareVideo();
+    ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup(); }, seconds));
+    EXPECT_THAT(app.journal().eventValues("internal_error", "source"), ElementsAre("share.video.updateOutput"));
+    EXPECT_THAT(states(app), ElementsAre("failed"));
+    EXPECT_THAT(app.journal().calls("shareVideo"), IsEmpty());
+    EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(app.sharedFolder()));
+}
+
 int percent(const SharingApp& app) {
     return std::stoi(app.popupText("labelPercent"));
 }
@@ -144,13 +156,7 @@ TEST(ShareVideo, AnEncoderThatFailsClosesThePopupAndIsNeverReportedAsDone) {
     app.picture->upload(engine::PixelFormat::Rgba8888, 1, 100, nullptr, false);
     app.expectInternalError("share.video.updateOutput", 0);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        app.journal().clear();
-        app.shareVideo();
-        ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup(); }, 60));
-        EXPECT_THAT(app.journal().eventValues("internal_error", "source"), ElementsAre("share.video.updateOutput"));
-        EXPECT_THAT(states(app), ElementsAre("failed"));
-        EXPECT_THAT(app.journal().calls("shareVideo"), IsEmpty());
-        EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), IsEmpty());
+        ASSERT_NO_FATAL_FAILURE(expectFailedExport(app, 60));
         writeFile(scratchFolder() + "/bin/ffmpeg.gone", "");
     }
 }
@@ -170,14 +176,7 @@ TEST(ShareVideo, AVideoThatFfmpegCouldNotWriteWholeIsNeverShared) {
     for (const auto& [what, script] : cases) {
         SCOPED_TRACE(what);
         writeFile(scratchFolder() + "/bin/ffmpeg.case", script);
-        app.journal().clear();
-        app.shareVideo();
-        ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup(); }, 120));
-        EXPECT_THAT(app.journal().eventValues("internal_error", "source"), ElementsAre("share.video.updateOutput"));
-        EXPECT_THAT(states(app), ElementsAre("failed"));
-        EXPECT_THAT(app.journal().calls("shareVideo"), IsEmpty());
-        EXPECT_THAT(SharingApp::filesIn(app.videoFolder()), IsEmpty());
-        EXPECT_FALSE(std::filesystem::exists(app.sharedFolder()));
+        ASSERT_NO_FATAL_FAILURE(expectFailedExport(app, 120));
     }
 }
 
