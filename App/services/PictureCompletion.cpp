@@ -9,7 +9,6 @@
 #include "App/services/GameActiveSaveAnimation.h"
 #include "App/services/PictureFiles.h"
 #include "App/services/SettingKeys.h"
-#include "mod/core/FFileUtils.h"
 #include "mod/sql/Query.h"
 #include "mod/sql/Transaction.h"
 
@@ -59,12 +58,6 @@ bool removeProgressAndLetGo(int64_t pid) {
     return letGoOfSaves() || fail(kSavesNotLetGo);
 }
 
-bool hasProgressFiles(int64_t pid) {
-    using namespace PictureFiles;
-    return FFileUtils::exists(progress(pid)) || FFileUtils::exists(progressThumbnail(pid)) ||
-           FFileUtils::exists(order(pid));
-}
-
 }  // namespace
 
 bool PictureCompletion::storePending() {
@@ -104,6 +97,6 @@ void PictureCompletion::removeLeftovers() {
     std::vector<int64_t> completed;
     while (query.fetch()) completed.push_back(pid);
     for (const int64_t each : completed) {
-        if (each != activePid && hasProgressFiles(each)) PictureFiles::removeProgress(each);
+        if (each != activePid) PictureFiles::removeProgress(each);
     }
 }
