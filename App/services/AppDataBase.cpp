@@ -23,7 +23,7 @@ enum Version : int64_t {
     OldSelectionForAll = 7,
 };
 
-// These never change: a later column comes by an upgrade, which a new database goes through too.
+// These never change: a later column is added by a step of its own, which a new table goes through too.
 constexpr char kCreateTables[] = R"(
     CREATE TABLE IF NOT EXISTS pictures (
         spid INT NOT NULL,
@@ -48,12 +48,11 @@ constexpr char kCreateTables[] = R"(
         tag TEXT NOT NULL);
 )";
 
-/// What the game reads and writes of each table, and the version whose upgrade added it. A table may hold more: a
-/// later version may have added it.
+/// What the game reads and writes of each table, but for the columns that completeTables() adds whenever they are
+/// missing. A table may hold more: a later version may have added it.
 constexpr struct {
     const char* table;
     const char* column;
-    Version since = Unversioned;
 } kUsedColumns[] = {
     {"pictures", "spid"},
     {"pictures", "progress"},
@@ -67,8 +66,6 @@ constexpr struct {
     {"pictures_history_remove_recommendations", "spid"},
     {"player_tags", "tagid"},
     {"player_tags", "tag"},
-    {"player_tags", "state", TagOrder},
-    {"player_tags", "sortorder", TagOrder},
     {"settings", "key"},
     {"settings", "value"},
 };
@@ -98,7 +95,9 @@ void choosePlayerDefaults(const std::string& appVersion) {
     AppSettings::set(SettingKeys::isShowGrayscale, true);
 }
 
-void addTagColumns(SQL::DataBase& database) {
+/// Gives the tables the columns that came after their first version: a table made anew lacks them as a table of that
+/// version does, whatever "dbver" says.
+void completeTables(SQL::DataBase& database) {
     // One at a time: a column that is there already must not keep the other out.
     run(database, "ALTER TABLE player_tags ADD COLUMN state INT NOT NULL DEFAULT 1");
     run(database, "ALTER TABLE player_tags ADD COLUMN sortorder INT NOT NULL DEFAULT 0");
@@ -120,7 +119,7 @@ void upgrade(SQL::DataBase& database, const std::string& appVersion) {
     if (version == First) copyCompletedToHistory(database);
     if (version < CompletionFlag) deriveCompletionFlag(database);
     if (version < PlayerDefaults) choosePlayerDefaults(appVersion);
-    if (version < TagOrder) addTagColumns(database);
+    // The columns of TagOrder are added by completeTables(), on every start.
     settleSelectionOption();
     if (version < OldSelectionForAll) {
         AppSettings::set(SettingKeys::isOldAlphaSelectedAnimation, true);
@@ -129,12 +128,9 @@ void upgrade(SQL::DataBase& database, const std::string& appVersion) {
     AppSettings::set(kLastAppVersionKey, appVersion);
 }
 
-/// Leaves out the columns that an upgrade that is due will add. Only a column that is known to be missing counts: a
-/// table whose columns cannot be read may still be sound.
+/// Only a column that is known to be missing counts: a table whose columns cannot be read may still be sound.
 bool lacksAColumn(SQL::DataBase& database) {
-    const auto version = AppSettings::get<int64_t>(SettingKeys::databaseVersion);
-    for (const auto& [table, column, since] : kUsedColumns) {
-        if (version < since) continue;
+    for (const auto& [table, column] : kUsedColumns) {
         SQL::Query query;
         query.Select().addkeyword("1 FROM pragma_table_info(").addvalue(std::string(table)).addkeyword(")");
         query.Where().Eq(SQL::Field("name"), std::string(column));
@@ -151,7 +147,8 @@ Prepared prepare(SQL::DataBase& database, const std::string& appVersion) {
     const bool hasTables = run(database, kCreateTables);
     AppSettings::initialize(database);
     if (!hasTables) return Prepared::NotStored;
-    // Before the upgrades, which would write in tables that are not ours.
+    completeTables(database);
+    // Before the upgrades, which would write in tables that are not ours. What was added so far is taken back.
     if (lacksAColumn(database)) return Prepared::OfAnotherShape;
     upgrade(database, appVersion);
     return transaction.commit() ? Prepared::Ready : Prepared::NotStored;

@@ -13,7 +13,8 @@ enum class Prepared {
     Ready,
     /// The change could not be stored, as on a full disk; a later attempt may succeed.
     NotStored,
-    /// A table lacks a column that the game reads or writes, as in another program's database. It is left as it was.
+    /// A table lacks a column that the game reads or writes and never adds, as in another program's database. It is
+    /// left as it was.
     OfAnotherShape,
 };
 

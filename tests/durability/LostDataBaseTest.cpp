@@ -1,7 +1,7 @@
 // A damaged or lost database costs the player what it held, and nothing more: the game starts anew on a database of
 // its own, and no picture shows what an earlier one left under its id.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <functional>
@@ -148,6 +148,21 @@ TEST_F(LostDataBase, OneWhoseTablesLackWhatTheGameUsesIsReportedAndSetAsideAndTh
         expectANewLife();
         if (HasFailure()) return;
     }
+}
+
+TEST_F(LostDataBase, OneThatLostATableGetsItBackWholeAndKeepsEveryPicture) {
+    _phone.stop();
+    _phone.start();
+    Life life(_phone, {});
+    ASSERT_TRUE(life.play());
+    // The tags' table, which a new database gets without the columns that came later.
+    runSql(AppUtils::shared->database, "DROP TABLE player_tags; PRAGMA wal_checkpoint(TRUNCATE)");
+    _phone.stop(_phone.files());
+
+    expectKeptAfterStart(_phone, life.promises());
+    EXPECT_FALSE(_phone.files().count(kSetAside));
+    EXPECT_THAT(selectAll(AppUtils::shared->database, "name FROM pragma_table_info('player_tags')"),
+                testing::ElementsAre("tagid", "tag", "state", "sortorder"));
 }
 
 TEST_F(LostDataBase, ADamagedOneThatCannotBeMovedStaysAndIsSetAsideByALaterStart) {

@@ -99,8 +99,13 @@ TEST(AppDataBase, EveryOldVersionReachesTheSameSchemaWithItsRows) {
     }
 }
 
-TEST(AppDataBase, OnlyATableThatLacksAColumnOfTheGameMakesItOfAnotherShapeWhichIsLeftAsItWas) {
+TEST(AppDataBase, OnlyATableThatLacksAColumnThatTheGameNeverAddsMakesItOfAnotherShapeWhichIsLeftAsItWas) {
     using enum AppDataBase::Prepared;
+    SQL::DataBase database;
+    ASSERT_TRUE(database.connect(":memory:"));
+    AppDataBase::prepare(database, "2.0.0");
+    const std::vector<std::string> currentSchema = schemaOf(database);
+
     const struct {
         const char* name;
         const char* additions;
@@ -108,14 +113,16 @@ TEST(AppDataBase, OnlyATableThatLacksAColumnOfTheGameMakesItOfAnotherShapeWhichI
     } cases[]{
         {"a later version's column and table",
          "ALTER TABLE pictures ADD COLUMN hue INT; CREATE TABLE pictures_later (spid INT)", Ready},
-        {"tags of the last version without their state and order", "INSERT INTO settings VALUES ('dbver', 7)",
-         OfAnotherShape},
+        {"tags of the last version without their state and order", "INSERT INTO settings VALUES ('dbver', 7)", Ready},
+        {"the last version without its tags", "INSERT INTO settings VALUES ('dbver', 7); DROP TABLE player_tags",
+         Ready},
         {"unlocked pictures without their picture", "CREATE TABLE pictures_unlocked (spid INT NOT NULL)",
+         OfAnotherShape},
+        {"tags without their id", "DROP TABLE player_tags; CREATE TABLE player_tags (tag TEXT NOT NULL)",
          OfAnotherShape},
     };
     for (const auto& shape : cases) {
         SCOPED_TRACE(shape.name);
-        SQL::DataBase database;
         ASSERT_TRUE(database.connect(":memory:"));
         runSql(database, std::string(kOldDatabase) + shape.additions);
         const std::vector<std::string> schema = schemaOf(database);
@@ -124,6 +131,8 @@ TEST(AppDataBase, OnlyATableThatLacksAColumnOfTheGameMakesItOfAnotherShapeWhichI
         EXPECT_EQ(AppDataBase::prepare(database, "2.0.0"), shape.prepared);
         if (shape.prepared == Ready) {
             EXPECT_THAT(schemaOf(database), testing::IsSupersetOf(schema));
+            EXPECT_THAT(schemaOf(database), testing::IsSupersetOf(currentSchema)) << "every table is whole";
+            EXPECT_THAT(selectAll(database, "spid || ' ' || progress FROM pictures"), ElementsAre("11 1.0", "12 0.5"));
         } else {
             EXPECT_EQ(schemaOf(database), schema);
             EXPECT_EQ(selectAll(database, "key || value FROM settings"), settings);
