@@ -92,7 +92,9 @@ void PictureCompletion::removeLeftovers() {
     const auto activePid = AppSettings::get<int64_t>(SettingKeys::activeSavePid);
     int64_t pid = 0;
     SQL::Query query;
-    query.Select().Buff("pid", &pid).From("pictures").Where().addkeyword("NOT").Less(SQL::Field("progress"), 1.0);
+    // Only the mark that a completion writes: a progress that is no number sorts above every number, and a restart
+    // keeps the completedstamp of the colouring before.
+    query.Select().Buff("pid", &pid).From("pictures").Where().Eq(SQL::Field("progress"), 1.0);
     query.execute(AppUtils::shared->database);
     std::vector<int64_t> completed;
     while (query.fetch()) completed.push_back(pid);

@@ -125,6 +125,44 @@ TEST(Restart, ACompletionWhoseRowsAreWrittenIsFinishedEvenWhenItsSaveIsLostSince
     EXPECT_TRUE(GameActiveSaveAnimation::loadAnimation(1, order));
 }
 
+TEST(Restart, RemovesTheUnfinishedProgressOfCompletedPicturesOnly) {
+    const struct {
+        const char* progress;
+        const char* completedStamp;
+        bool isCompleted;
+    } rows[]{
+        {"1.0", "'2020-01-02 03:04:05'", true},
+        {"0.5", "'2020-01-02 03:04:05'", false},  // begun again after its completion
+        {"'abc'", "NULL", false},
+        {"X'3f'", "NULL", false},
+        {"0.25", "NULL", false},
+    };
+    runInChild([&] {
+        RunningHub run;
+        for (const auto& row : rows) {
+            runSql(AppUtils::shared->database, std::string("INSERT INTO pictures (spid, progress, completedstamp) ") +
+                                                   "VALUES (880, " + row.progress + ", " + row.completedStamp + ")");
+        }
+        for (int64_t pid = 1; pid <= std::ssize(rows); ++pid) {
+            for (const auto& path : {PictureFiles::progress(pid), PictureFiles::progressThumbnail(pid),
+                                     PictureFiles::order(pid), PictureFiles::completedOrder(pid)}) {
+                writeFile(path, "painted");
+            }
+        }
+    });
+
+    RunningHub run;
+    for (int64_t pid = 1; pid <= std::ssize(rows); ++pid) {
+        SCOPED_TRACE(rows[pid - 1].progress);
+        const bool isKept = !rows[pid - 1].isCompleted;
+        for (const auto& path :
+             {PictureFiles::progress(pid), PictureFiles::progressThumbnail(pid), PictureFiles::order(pid)}) {
+            EXPECT_EQ(fs::exists(path), isKept) << path;
+        }
+        EXPECT_TRUE(fs::exists(PictureFiles::completedOrder(pid))) << "the replay of a completion stays";
+    }
+}
+
 TEST(Restart, TheDeviceKeepsItsId) {
     const std::string firstIdFile = scratchFolder() + "/first-id";
     runInChild([&] {
