@@ -32,14 +32,14 @@ std::string madeWritable(const fs::path& folder) {
     return fs::canonical(folder);
 }
 
-/// The files that the game writes into where they stand: its database with the logs beside it, the two crash-safe
-/// saves, and one that it was writing when it ended, which its next write begins by emptying. The others it replaces
-/// whole or leaves be, which the folder allows whoever owns them. An install writes over a picture's files too, but
-/// only under a new id, and says so when it cannot.
+/// The files that the game writes into where they stand: its database with the logs beside it, and the two crash-safe
+/// saves. The others it replaces whole, temporaries left by an earlier write included, or leaves be, which the folder
+/// allows whoever owns them. An install writes over a picture's files too, but only under a new id, and says so when
+/// it cannot.
 bool isWrittenInPlace(const std::string& name) {
     constexpr std::string_view kNames[] = {"db.sqlite",         "db.sqlite-wal", "db.sqlite-shm",
                                            "db.sqlite-journal", "asave",         "asaveAnimation"};
-    return name.ends_with('~') || std::ranges::find(kNames, name) != std::end(kNames);
+    return std::ranges::find(kNames, name) != std::end(kNames);
 }
 
 /// Answers `folder`. A file of another user's would let the game show its progress but save nothing, without a word.

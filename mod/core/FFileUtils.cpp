@@ -1,6 +1,7 @@
 #include "mod/core/FFileUtils.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,15 @@
 namespace {
 
 using WriteResult = FFileUtils::WriteResult;
+
+/// Opens `temporaryPath` for a new file. One that a former write left behind may belong to someone else and refuse
+/// to be emptied; the folder decides whether it may go, and then the file is made afresh. A folder in its place stays.
+bool openAfresh(FFile& file, const std::string& temporaryPath) {
+    if (file.openw(temporaryPath)) return true;
+    struct stat status;
+    if (::lstat(temporaryPath.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
+    return ::unlink(temporaryPath.c_str()) == 0 && file.openw(temporaryPath);
+}
 
 WriteResult writeAndClose(FFile& file, std::initializer_list<FFileUtils::Bytes> pieces) {
     int index = 0;
@@ -53,7 +63,7 @@ WriteResult FFileUtils::writeAtomically(const std::string& path, std::initialize
 WriteResult FFileUtils::writeAtomically(const std::string& path, std::initializer_list<Bytes> pieces,
                                         const std::string& temporaryPath) {
     FFile file;
-    if (!file.openw(temporaryPath)) return {WriteResult::Step::Open};
+    if (!openAfresh(file, temporaryPath)) return {WriteResult::Step::Open};
     WriteResult result = writeAndClose(file, pieces);
     if (result && !rename(temporaryPath, path)) result = {WriteResult::Step::Rename};
     if (!result) remove(temporaryPath);

@@ -39,6 +39,12 @@ void expectRefusal(const Words& options, const Words& environment, const std::st
 constexpr double kSecondsToEndAfterLoss = 5;
 constexpr double kSecondsToEndAfterSignal = 3;
 
+/// What runs a program as a player, who cannot write the files of others.
+Words asAPlayer() {
+    // Root writes whatever it likes, unless it gives up passing over permissions, which a player cannot do.
+    return geteuid() == 0 ? Words{"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"} : Words{};
+}
+
 Words playing(const std::string& data, const Journal& journal) {
     return {kProgram, "--data-dir", data, "--journal", journal.path(), "--size", "400x700", "--scale", "1"};
 }
@@ -114,9 +120,7 @@ TEST(Program, RefusesAFileThatItWritesInPlaceButCannotWriteAndChangesNone) {
         fs::permissions(documents + name, readOnly);
     }
     const auto changed = fs::last_write_time(documents + "asave");
-    // Root writes whatever it likes, unless it gives up passing over permissions, which a player cannot do.
-    const Words asPlayer =
-        geteuid() == 0 ? Words{"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"} : Words{};
+    const Words asPlayer = asAPlayer();
 
     expectRefusal({"--data-dir", data}, display.environment(), "cannot write to [^\n]*/documents/asaveAnimation",
                   asPlayer);
@@ -131,6 +135,40 @@ TEST(Program, RefusesAFileThatItWritesInPlaceButCannotWriteAndChangesNone) {
     ASSERT_TRUE(startsUp(game, journal)) << game.errors();
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+TEST(Program, KeepsAStrokeOverTemporariesThatItCannotWriteAndSaysNothing) {
+    namespace fs = std::filesystem;
+    const VirtualDisplay display;
+    const std::string data = scratchFolder() + "/data";
+    const std::string documents = data + "/documents/";
+    // Left by another user's game on the tutorial picture, or by anybody: the folder lets the player replace them.
+    for (const char* name : {"s3~", "sa3~", "db.sqlite~", "notes.txt~"}) {
+        writeFile(documents + name, "stale");
+        fs::permissions(documents + name, fs::perms::owner_read | fs::perms::others_read);
+    }
+    {
+        Journal journal(scratchFolder() + "/journal");
+        Process game(asAPlayer() + playing(data, journal), display.environment());
+        ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+        ASSERT_TRUE(waitUntil([&] { return !journal.events("started_picture").empty(); })) << game.errors();
+        ASSERT_TRUE(waitUntil([&] { return rub(display, true), hasPainted(journal); }, 30)) << game.errors();
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        journal.verify();
+    }
+    Journal journal(scratchFolder() + "/journal-again");
+    Process game(asAPlayer() + playing(data, journal), display.environment());
+    ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    journal.verify();
+
+    // The start commits the stroke of the picture that was being coloured.
+    const std::string progress = readFile(documents + "s3");
+    EXPECT_TRUE(progress.size() > 12 && progress.find_first_not_of('\0', 12) != std::string::npos);
+    EXPECT_TRUE(fs::exists(documents + "sa3"));
+    EXPECT_FALSE(fs::exists(documents + "s3~") || fs::exists(documents + "sa3~"));
 }
 
 TEST(Program, OpensItsWindowKeepsASecondGameOutAndEndsOnASignal) {

@@ -110,4 +110,25 @@ TEST_F(Files, AnAtomicWriteNamesTheStepThatFailedAndKeepsTheOldFile) {
     EXPECT_EQ(contents(), "old");
 }
 
+TEST_F(Files, AnAtomicWriteReplacesAStaleTemporaryThatItCannotWrite) {
+    ASSERT_TRUE(FFile::file_write(path, "old", 3));
+    ASSERT_TRUE(FFile::file_write(path + "~", "stale", 5));
+    std::filesystem::permissions(path + "~", std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    // Root may write anything, so the write runs as a player who owns the folder but not the temporary in it.
+    constexpr uid_t kPlayer = 65534;
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0);
+        ASSERT_EQ(seteuid(kPlayer), 0);
+    }
+    const FFileUtils::WriteResult written = FFileUtils::writeAtomically(path, {FFileUtils::bytesOfText("new")});
+    if (isRoot) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+
+    EXPECT_EQ(written.failedStep, Step::None);
+    EXPECT_EQ(contents(), "new");
+    EXPECT_FALSE(FFileUtils::exists(path + "~"));
+}
+
 }  // namespace
