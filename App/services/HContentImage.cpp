@@ -24,6 +24,9 @@ std::optional<Bytes> takeSection(Bytes& rest, size_t length) {
     return section;
 }
 
+/// Far more than any picture's metadata, and still cheap to parse.
+constexpr long long kLongestMetadata = 1 << 20;
+
 using Size = std::optional<vec2_t<int>>;
 
 std::unique_ptr<FImage::Packer> codecOf(Codec codec) {
@@ -127,7 +130,9 @@ bool HContentImage::_loadMetadata(std::span<uint8_t> section) {
     decodeData(section.data(), section.size(), header.metadataSeed());
     FHeap<uint8_t> text;
     if (!FZStreamReader::read(section.data(), std::ssize(section), text)) return false;
-    FJson::parse(text.span(), metadata);
+    // A few kilobytes can inflate to a text whose parse would take gigabytes; such a text is left unread, as one that
+    // is not JSON is.
+    if (text.count <= kLongestMetadata) FJson::parse(text.span(), metadata);
     return true;
 }
 

@@ -19,7 +19,7 @@ public:
     enum class FileResult { Loaded, Unreadable, Damaged };
 
     ContainerFormat::Header header;
-    /// Null when absent or not JSON.
+    /// Null when absent, not JSON, or longer than a megabyte inflated.
     Json::Value metadata;
     /// The picture in colour, or the icon.
     FImage mainImage;

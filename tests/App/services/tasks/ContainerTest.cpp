@@ -40,8 +40,15 @@ TEST(Container, DecodesTheSectionsAskedFor) {
         EXPECT_EQ(content.secondImage.pixels.count, 3 * 2);
     }
 
-    ASSERT_TRUE(load(content, sampleContainer(FImage::PNG(), "{ not JSON")));
-    EXPECT_TRUE(content.metadata.isNull());
+    // Neither one that is not JSON, nor one whose parse would take hundreds of times its megabytes.
+    std::string longList = "[";
+    for (int i = 0; i < 1 << 19; ++i) longList += "0,";
+    longList += "0]";
+    for (const std::string& text : {std::string("{ not JSON"), longList}) {
+        ASSERT_TRUE(load(content, sampleContainer(FImage::PNG(), text)));
+        EXPECT_TRUE(content.metadata.isNull());
+        EXPECT_EQ(content.secondImage.pixels.count, 3 * 2);
+    }
 }
 
 TEST(Container, RefusesDamageInWhatItDecodesAndAnyCut) {
