@@ -132,7 +132,7 @@ GameLoadFault GameScene::_loadPicture(bool restart) {
 }
 
 GameLoadFault GameScene::_loadContent() {
-    switch (_content.loadFile(PictureFiles::game(_pid), HContentImage::AllSections)) {
+    switch (_content.loadFile(PictureFiles::game(_pid), HContentImage::AllSections, AppUtils::shared->maxTextureSide)) {
         case HContentImage::FileResult::Loaded: break;
         case HContentImage::FileResult::Unreadable: return GameLoadFault::ContainerUnreadable;
         case HContentImage::FileResult::Damaged: return GameLoadFault::ContainerDamaged;

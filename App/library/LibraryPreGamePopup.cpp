@@ -46,7 +46,7 @@ TaskManager::Handle<DownloadTask> requestFile(const std::string& serverPath) {
 HContentImage::FileResult loadGameContainer(HContentImage& container, int64_t pid, unsigned sections,
                                             const char* reportSource) {
     using enum HContentImage::FileResult;
-    const auto result = container.loadFile(PictureFiles::game(pid), sections);
+    const auto result = container.loadFile(PictureFiles::game(pid), sections, AppUtils::shared->maxTextureSide);
     if (result != Loaded) {
         AppUtils::internalError(reportSource, result == Unreadable ? kUnreadableContainer : kDamagedContainer);
     }

@@ -40,9 +40,10 @@ bool isShowable(const HContentImage& icon) {
     return !icon.mainImage.isEmpty();
 }
 
-bool verifyContainer(const std::string& path, bool (*isComplete)(const HContentImage&)) {
+bool verifyContainer(const std::string& path, bool (*isComplete)(const HContentImage&),
+                     int longestSide = HContentImage::kLargestPictureSide) {
     HContentImage container;
-    if (!container.loadCacheFile(path)) return false;
+    if (!container.loadCacheFile(path, longestSide)) return false;
     if (isComplete(container)) return true;
     FFileUtils::remove(path);
     return false;
@@ -75,7 +76,8 @@ NewPictureRow addPictureRow() {
 
 bool verifyDownloadedPicture(DownloadedPicture& picture) {
     if (picture.descriptionFile && !verifyDescription(*picture.descriptionFile)) picture.descriptionFile.reset();
-    const bool isGameSound = verifyContainer(picture.gameFile, isPlayable);
+    // The side that its picture was asked at.
+    const bool isGameSound = verifyContainer(picture.gameFile, isPlayable, AppUtils::shared->maxTextureSide);
     const bool isIconSound = verifyContainer(picture.iconFile, isShowable);
     return isGameSound && isIconSound;
 }

@@ -35,8 +35,8 @@ struct NewPictureRow {
 NewPictureRow addPictureRow();
 
 /// Whether both containers hold what the game and the library need, the game's plane naming only colours of its
-/// palette. A description that is not JSON is taken out of `picture`. Every unsound file is deleted from the cache, so
-/// that the next request for it goes to the server.
+/// palette and its picture no larger than the game asked for. A description that is not JSON is taken out of `picture`.
+/// Every unsound file is deleted from the cache, so that the next request for it goes to the server.
 bool verifyDownloadedPicture(DownloadedPicture& picture);
 
 /// Gives the picture a row in the table "pictures" and copies its files to the documents directory. The row gets its

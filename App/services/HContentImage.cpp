@@ -1,6 +1,8 @@
 #include "App/services/HContentImage.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "mod/FEPlayer/FJson.h"
@@ -22,53 +24,87 @@ std::optional<Bytes> takeSection(Bytes& rest, size_t length) {
     return section;
 }
 
-bool loadImage(FImage& image, Bytes section, uint16_t seed, Codec codec) {
-    HContentImage::decodeData(section.data(), section.size(), seed);
+/// Far more than any picture's metadata, and still cheap to parse.
+constexpr long long kLongestMetadata = 1 << 20;
+
+using Size = std::optional<vec2_t<int>>;
+
+std::unique_ptr<FImage::Packer> codecOf(Codec codec) {
     switch (codec) {
-        case Codec::Png: return image.load(section.data(), std::ssize(section), FImage::PNG());
-        case Codec::Jpeg: return image.load(section.data(), std::ssize(section), FImage::JPEG());
-        default: return false;
+        case Codec::Png: return std::make_unique<FImage::PNG>();
+        case Codec::Jpeg: return std::make_unique<FImage::JPEG>();
+        default: return nullptr;
     }
+}
+
+/// Descrambles an image section, and reads the size that its header gives.
+Size readImageSize(Bytes section, uint16_t seed, const FImage::Packer* codec) {
+    if (section.empty() || !codec) return std::nullopt;
+    HContentImage::decodeData(section.data(), section.size(), seed);
+    return FImage::readSize(section.data(), std::ssize(section), *codec);
+}
+
+bool fits(const vec2_t<int>& size, const vec2_t<int>& bounds) {
+    return size.x <= bounds.x && size.y <= bounds.y;
+}
+
+/// `picture` made smaller: each side of `plane` within a pixel of the picture's side scaled by the same factor.
+bool isScaledDown(const vec2_t<int>& plane, const vec2_t<int>& picture) {
+    const int64_t crossDifference = int64_t{plane.x} * picture.y - int64_t{plane.y} * picture.x;
+    return fits(plane, picture) && std::abs(crossDifference) <= std::max(picture.x, picture.y);
+}
+
+bool areSizesSound(const Size& picture, const Size& plane, int longestSide) {
+    const vec2_t<int> largest{longestSide, longestSide};
+    if (picture && !fits(*picture, largest)) return false;
+    if (!plane) return true;
+    return picture ? isScaledDown(*plane, *picture) : fits(*plane, largest);
 }
 
 }  // namespace
 
-bool HContentImage::load(FHeap<uint8_t>& bytes, unsigned mask) {
+bool HContentImage::load(FHeap<uint8_t>& bytes, unsigned mask, int longestSide) {
     clear();
     Bytes rest = bytes.span();
-    auto section = takeSection(rest, ContainerFormat::kHeaderSize);
-    if (!section) return false;
-    header = ContainerFormat::Header::decode(section->first<ContainerFormat::kHeaderSize>());
+    const auto headerBytes = takeSection(rest, ContainerFormat::kHeaderSize);
+    if (!headerBytes) return false;
+    header = ContainerFormat::Header::decode(headerBytes->first<ContainerFormat::kHeaderSize>());
 
-    section = takeSection(rest, header.metadataLength);
-    if (!section) return false;
-    if ((mask & Metadata) && !section->empty() && !_loadMetadata(*section)) return false;
+    const auto metadataSection = takeSection(rest, header.metadataLength);
+    if (!metadataSection) return false;
+    const auto mainSection = takeSection(rest, header.mainImageLength);
+    if (!mainSection) return false;
+    const auto valuesSection = takeSection(rest, header.valuesLength);
+    if (!valuesSection) return false;
+    const auto planeSection = takeSection(rest, header.secondImageLength);
+    if (!planeSection) return false;
 
-    section = takeSection(rest, header.mainImageLength);
-    if (!section) return false;
-    if ((mask & MainImage) && !loadImage(mainImage, *section, header.mainImageSeed(), header.mainImageCodec)) {
-        return false;
-    }
+    const std::unique_ptr<FImage::Packer> pictureCodec = codecOf(header.mainImageCodec);
+    const FImage::PNG planeCodec;
+    const Size pictureSize = readImageSize(*mainSection, header.mainImageSeed(), pictureCodec.get());
+    const Size planeSize = readImageSize(*planeSection, header.secondImageSeed(), &planeCodec);
+    if (!areSizesSound(pictureSize, planeSize, longestSide)) return false;
+    // An image that gives no size could take any memory.
+    const bool decodesPicture = mask & MainImage;
+    const bool decodesPlane = (mask & SecondImage) && !planeSection->empty();
+    if ((decodesPicture && !pictureSize) || (decodesPlane && !planeSize)) return false;
 
-    section = takeSection(rest, header.valuesLength);
-    if (!section) return false;
-    if (mask & Values) _loadValues(*section);
-
-    section = takeSection(rest, header.secondImageLength);
-    if (!section) return false;
-    if (!(mask & SecondImage) || section->empty()) return true;
-    return loadImage(secondImage, *section, header.secondImageSeed(), Codec::Png);
+    if ((mask & Metadata) && !metadataSection->empty() && !_loadMetadata(*metadataSection)) return false;
+    if (decodesPicture && !mainImage.load(mainSection->data(), std::ssize(*mainSection), *pictureCodec)) return false;
+    if (mask & Values) _loadValues(*valuesSection);
+    if (!decodesPlane) return true;
+    return secondImage.load(planeSection->data(), std::ssize(*planeSection), planeCodec);
 }
 
-HContentImage::FileResult HContentImage::loadFile(const std::string& path, unsigned mask) {
+HContentImage::FileResult HContentImage::loadFile(const std::string& path, unsigned mask, int longestSide) {
     clear();
     FHeap<uint8_t> bytes;
     if (!FFile::file_read(path, bytes)) return FileResult::Unreadable;
-    return load(bytes, mask) ? FileResult::Loaded : FileResult::Damaged;
+    return load(bytes, mask, longestSide) ? FileResult::Loaded : FileResult::Damaged;
 }
 
-bool HContentImage::loadCacheFile(const std::string& path) {
-    const FileResult result = loadFile(path, AllSections);
+bool HContentImage::loadCacheFile(const std::string& path, int longestSide) {
+    const FileResult result = loadFile(path, AllSections, longestSide);
     if (result == FileResult::Damaged) FFileUtils::remove(path);
     return result == FileResult::Loaded;
 }
@@ -94,7 +130,9 @@ bool HContentImage::_loadMetadata(std::span<uint8_t> section) {
     decodeData(section.data(), section.size(), header.metadataSeed());
     FHeap<uint8_t> text;
     if (!FZStreamReader::read(section.data(), std::ssize(section), text)) return false;
-    FJson::parse(text.span(), metadata);
+    // A few kilobytes can inflate to a text whose parse would take gigabytes; such a text is left unread, as one that
+    // is not JSON is.
+    if (text.count <= kLongestMetadata) FJson::parse(text.span(), metadata);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "mod/core/FImageBuffer.h"
@@ -59,6 +60,11 @@ public:
         bool lossless;
         int quality;
     };
+
+    /// The width and height that a file in `codec`'s format gives in its header, read without decoding the picture,
+    /// so that its size can be judged before any memory is committed to it. Nothing when the header is damaged or cut
+    /// short, or gives a side of 0.
+    static std::optional<vec2_t<int>> readSize(const unsigned char* data, long long n, const Packer& codec);
 
     /// The ICC profile's name: "-" when it has none, empty when there is no profile.
     std::string iccName;

@@ -177,21 +177,31 @@ TEST(Loading, ADamagedPictureLeadsToTheLibraryAndDamagedProgressToABlankPicture)
     Bands::install(app).leave();
 
     struct Case {
+        const char* name;
         std::string file;
         int code;
     };
+    const auto asText = [](const FHeap<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    const int longest = AppUtils::shared->maxTextureSide;
     const Case cases[] = {
-        {"no container", 20},
-        {Bands::container({}), 40},
-        {Bands::container({1, 2, 3, 4, 5, 6}), 40},
-        {Bands::container(Bands::kPalette, filledImage(4, 4, 3, 0)), 40},
+        {"not a container", "no container", 20},
+        {"a plane far longer than the picture", Bands::container(Bands::kPalette, filledImage(8, 65536, 1, 0)), 20},
+        {"a plane of another shape", Bands::container(Bands::kPalette, filledImage(Bands::kWidth, 20, 1, 0)), 20},
+        {"a picture larger than the game asks for",
+         asText(
+             makeContainer(filledImage(longest + 2, 2, 3, 0), Bands::kPalette, filledImage(longest / 2 + 1, 1, 1, 0))),
+         20},
+        {"no palette", Bands::container({}), 40},
+        {"a plane beyond the palette", Bands::container({1, 2, 3, 4, 5, 6}), 40},
+        {"a plane of colours", Bands::container(Bands::kPalette, filledImage(Bands::kWidth, Bands::kHeight, 3, 0)), 40},
     };
     app.expectInternalError("GameScene::load", 1092);
     for (const Case& broken : cases) {
         writeFile(PictureFiles::game(Bands::kPid), broken.file);
         app.expectInternalError("game.load", broken.code);
         GameScene::launchGame(Bands::kPid, Bands::kSpid, true, "test", Url(), *waitForScreen(app)->pWindowsManager);
-        EXPECT_TRUE(dynamic_cast<LibraryScene*>(waitForScreen(app))) << broken.code;
+        EXPECT_TRUE(dynamic_cast<LibraryScene*>(waitForScreen(app))) << broken.name;
+        EXPECT_FALSE(fs::exists(PictureFiles::game(Bands::kPid))) << broken.name << ": dropped, to be fetched again";
         EXPECT_TRUE(fs::exists(PictureFiles::progress(Bands::kPid))) << "a restart that failed discards nothing";
     }
 

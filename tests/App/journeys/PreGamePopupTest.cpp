@@ -25,6 +25,20 @@ FHeap<uint8_t> planeBeyondPalette() {
     return makeContainer(filledImage(6, 4, 3, 200), twoColours, filledImage(3, 2, 1, 2));
 }
 
+/// Its plane, of index 0 throughout, is 65,536 pixels wide and 8 high.
+FHeap<uint8_t> planeFarLongerThanItsPicture() {
+    const uint8_t twoColours[] = {1, 2, 3, 4, 5, 6};
+    return makeContainer(filledImage(6, 4, 3, 200), twoColours, filledImage(65536, 8, 1, 0));
+}
+
+/// Two pixels longer than any picture that the game asks for; its plane is half as long.
+FHeap<uint8_t> longerThanAnyPicture(bool hasPlane) {
+    const int side = HContentImage::kLargestPictureSide + 2;
+    const uint8_t twoColours[] = {1, 2, 3, 4, 5, 6};
+    return makeContainer(filledImage(side, 2, 3, 200), twoColours,
+                         hasPlane ? filledImage(side / 2, 1, 1, 0) : FImage());
+}
+
 std::string asText(const FHeap<uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
 }
@@ -143,6 +157,9 @@ const BadAnswer kBadAnswers[] = {
     {"GameHasNoSections", "/c101g", 200, std::string(ContainerFormat::kHeaderSize, '\0'), nullptr},
     {"IconIsAWebPage", "/c101i", 200, kRubbish, "library.icon.texture"},
     {"GamePlaneBeyondPalette", "/c101g", 200, asText(planeBeyondPalette()), nullptr},
+    {"GamePlaneFarLongerThanItsPicture", "/c101g", 200, asText(planeFarLongerThanItsPicture()), nullptr},
+    {"GameLargerThanAskedFor", "/c101g", 200, asText(longerThanAnyPicture(true)), nullptr},
+    {"IconLargerThanAnyPicture", "/c101i", 200, asText(longerThanAnyPicture(false)), "library.icon.texture"},
 };
 INSTANTIATE_TEST_SUITE_P(, BadDownload, testing::ValuesIn(kBadAnswers), testing::PrintToStringParamName());
 
@@ -210,6 +227,8 @@ const Damage kDamages[] = {
      2},
     {"PlaneBeyondPalette", [](FHeap<uint8_t>& bytes) { bytes = planeBeyondPalette(); }, true,
      "LibraryPreGamePopup::_initialize_local", 50},
+    {"PlaneFarLongerThanItsPicture", [](FHeap<uint8_t>& bytes) { bytes = planeFarLongerThanItsPicture(); }, false,
+     "pregame.initialize_local", 2},
     {"PictureGarbled",
      [](FHeap<uint8_t>& bytes) {
          const auto header = ContainerFormat::Header::decode(bytes.span().first<ContainerFormat::kHeaderSize>());

@@ -114,6 +114,33 @@ TEST(Codecs, AllocateNothingForAnAbsurdHeader) {
     }
 }
 
+TEST(Codecs, ReadTheSizeFromTheHeaderAlone) {
+    const FImage::PNG png;
+    const FImage::JPEG jpeg;
+    const FImage::WEBP webp;
+    const FImage::Packer* codecs[] = {nullptr, &png, &jpeg, &webp};
+    const auto sizeOf = [](const Bytes& file, const FImage::Packer& codec) {
+        return FImage::readSize(file.data(), std::ssize(file), codec);
+    };
+    for (const Sample& sample : kSamples) {
+        const Bytes file = fixture(sample.file);
+        const FImage::Packer& codec = *codecs[sample.codecId];
+        EXPECT_EQ(sizeOf(file, codec), (vec2_t<int>{16, 16})) << sample.file;
+        EXPECT_FALSE(sizeOf(file, *codecs[sample.codecId % 3 + 1])) << sample.file;
+        EXPECT_FALSE(sizeOf(Bytes(file.begin(), file.begin() + 20), codec)) << sample.file;
+    }
+
+    // Sizes that no decoder would take on are still told.
+    Bytes tall = fixture("rgb.png");
+    tall[22] = 0x50;
+    EXPECT_EQ(sizeOf(tall, png), (vec2_t<int>{16, 0x5010}));
+    tall[20] = tall[21] = tall[22] = tall[23] = 0;
+    EXPECT_FALSE(sizeOf(tall, png));
+    Bytes wide = fixture("progressive.jpg");
+    std::ranges::search(wide, Bytes{0xff, 0xc2}).begin()[7] = 0xf0;
+    EXPECT_EQ(sizeOf(wide, jpeg), (vec2_t<int>{0xf010, 16}));
+}
+
 TEST(Codecs, LosslessFormatsKeepEveryValue) {
     FImage loaded;
     for (const int channels : {1, 3, 4}) {
