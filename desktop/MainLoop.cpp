@@ -61,8 +61,11 @@ void MainLoop::_runFrame() {
     const double time = now();
     const auto dt = static_cast<float>(time - std::exchange(_lastFrameTime, time));
     _input.update(dt, time);
-    if (_memory.hasPassedLimit(time)) _activity.reportLowMemory();
+    const bool isWarned = _memory.hasPassedLimit(time);
+    if (isWarned) _activity.reportLowMemory();
     if (_activity.frame(dt)) _window.present();
+    // After the frame, which releases what the game let go of in answer.
+    if (isWarned) _memory.releaseFreedMemory();
     // A late frame is not made up for with a burst of early ones.
     _nextFrameTime = std::max(_nextFrameTime + _activity.frameInterval(), time);
 }

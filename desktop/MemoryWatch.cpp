@@ -1,9 +1,10 @@
 #include "desktop/MemoryWatch.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
-#include <utility>
 
 namespace {
 
@@ -21,6 +22,20 @@ int64_t residentBytes() {
 bool MemoryWatch::hasPassedLimit(double time) {
     if (time < _nextLook) return false;
     _nextLook = time + kSecondsBetweenLooks;
-    const bool wasOver = std::exchange(_isOver, residentBytes() > _limitBytes);
-    return _isOver && !wasOver;
+    const int64_t bytes = residentBytes();
+    _see(bytes);
+    const bool hasRisen = !_hasWarned || bytes - _lowestBytes >= _riseBytes;
+    if (bytes <= _limitBytes || !hasRisen) return false;
+    _hasWarned = true;
+    _lowestBytes = bytes;
+    return true;
+}
+
+void MemoryWatch::releaseFreedMemory() {
+    malloc_trim(0);
+    _see(residentBytes());
+}
+
+void MemoryWatch::_see(int64_t bytes) {
+    _lowestBytes = std::min(_lowestBytes, bytes);
 }

@@ -3,10 +3,53 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "mod/ftarvo/FPlatform.h"
 
+namespace {
+
+constexpr size_t kBlock = 64 << 20;
+
+/// Resident memory of its own, which no trim can give back.
+class Block {
+public:
+    Block()
+        : _start(mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0)) {}
+    ~Block() { munmap(_start, kBlock); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+private:
+    void* _start;
+};
+
+/// A block of the heap in pieces, each followed by a small one that outlives it, as textures freed between ones that
+/// stay are: the C library keeps the freed pieces, since none lies at the end of the heap.
+class HeapBlock {
+public:
+    static constexpr size_t kPiece = 64 << 10;
+
+    HeapBlock() {
+        for (size_t i = 0; i < kBlock / kPiece; ++i) {
+            _pieces.push_back(std::make_unique_for_overwrite<char[]>(kPiece));
+            std::memset(_pieces.back().get(), 1, kPiece);
+            _pins.push_back(std::make_unique<char[]>(1));
+        }
+    }
+
+    void freePieces() { _pieces.clear(); }
+
+private:
+    std::vector<std::unique_ptr<char[]>> _pieces;
+    std::vector<std::unique_ptr<char[]>> _pins;
+};
+
+}  // namespace
+
 TEST(MemoryWatch, ReportsEachPassingOfTheLimitOnce) {
-    constexpr size_t kBlock = 64 << 20;
     MemoryWatch watch(FPlatform::getMemoryUsage() + kBlock / 2);
     double time = 0;
     for (int round = 0; round < 2; ++round) {
@@ -15,5 +58,37 @@ TEST(MemoryWatch, ReportsEachPassingOfTheLimitOnce) {
         EXPECT_TRUE(watch.hasPassedLimit(++time));
         EXPECT_FALSE(watch.hasPassedLimit(++time));
         munmap(block, kBlock);
+    }
+}
+
+// Otherwise one warning would be all that a long session gets.
+TEST(MemoryWatch, GivesBackWhatTheGameFreedSoThatTheNextPassingWarnsAgain) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's heap is not the C library's";
+#endif
+    const int64_t limit = FPlatform::getMemoryUsage() + kBlock / 2;
+    MemoryWatch watch(limit);
+    double time = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        HeapBlock textures;
+        EXPECT_TRUE(watch.hasPassedLimit(++time));
+        textures.freePieces();
+        watch.releaseFreedMemory();
+        EXPECT_LT(FPlatform::getMemoryUsage(), limit);
+    }
+}
+
+// What the game cannot free keeps it above the limit: it is warned again as it grows, and only then.
+TEST(MemoryWatch, AboveTheLimitAfterATrimWarnsOnceForEachRise) {
+    MemoryWatch watch(FPlatform::getMemoryUsage() + kBlock / 2);
+    double time = 0;
+    std::vector<std::unique_ptr<Block>> blocks;
+    for (int rise = 0; rise < 2; ++rise) {
+        SCOPED_TRACE(rise);
+        blocks.push_back(std::make_unique<Block>());
+        EXPECT_TRUE(watch.hasPassedLimit(++time));
+        watch.releaseFreedMemory();
+        for (int second = 0; second < 3; ++second) EXPECT_FALSE(watch.hasPassedLimit(++time));
     }
 }

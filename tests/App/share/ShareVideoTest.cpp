@@ -5,6 +5,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -177,6 +178,27 @@ TEST(ShareVideo, AVideoThatFfmpegCouldNotWriteWholeIsNeverShared) {
         SCOPED_TRACE(what);
         writeFile(scratchFolder() + "/bin/ffmpeg.case", script);
         ASSERT_NO_FATAL_FAILURE(expectFailedExport(app, 120));
+    }
+}
+
+TEST(ShareVideo, WhatFfmpegSaysBesideAWholeVideoLosesNothing) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a wrapper's note", "echo 'using the ffmpeg of the system' >&2; exec ffmpeg \"$@\""},
+        {"the loader's notice", "export LD_PRELOAD=librubitint-missing.so; exec ffmpeg \"$@\""},
+    };
+    wrapFfmpeg(". \"$0.case\"");
+    SharingApp app;
+    const std::string video = app.videoFolder() + "Rubitint_7.mp4";
+    for (const auto& [what, script] : cases) {
+        SCOPED_TRACE(what);
+        writeFile(scratchFolder() + "/bin/ffmpeg.case", script);
+        std::filesystem::remove(video);
+        app.journal().clear();
+        app.shareVideo();
+        ASSERT_TRUE(app.stepUntil([&] { return !app.hasPopup(); }, 120));
+        EXPECT_THAT(states(app), ElementsAre("start"));
+        EXPECT_THAT(app.journal().calls("shareVideo"), SizeIs(1));
+        EXPECT_EQ(probe(video), "h264,512,358,yuv420p,30/1,300\n");
     }
 }
 

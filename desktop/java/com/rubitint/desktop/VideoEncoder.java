@@ -9,6 +9,8 @@ import java.nio.channels.WritableByteChannel;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.util.ArrayDeque;
+import java.util.Deque;
 import java.util.List;
 import java.util.Queue;
 import java.util.concurrent.BlockingQueue;
@@ -21,8 +23,13 @@ import java.util.function.ToIntFunction;
  * thread, and none waits for the process.
  *
  * <p>ffmpeg writes to a file that has no name, and only a whole video is copied to its place. So nothing partial is
- * left, even when the game is killed; ffmpeg then finds its input closed and ends by itself. ffmpeg may end with status
- * 0 after a write failed, so a video is whole only when ffmpeg reported no error and the file has every part.
+ * left, even when the game is killed; ffmpeg then finds its input closed and ends by itself.
+ *
+ * <p>A video is whole when ffmpeg ended with status 0 and the file has every part. ffmpeg may end with status 0 after a
+ * write failed, but then the file is cut short. What ffmpeg prints is passed on and named when the video is lost, but
+ * does not lose it: a wrapper, a library loader or a newer ffmpeg may say something there on a good run too. The one
+ * exception is its report that closing the file failed: that comes after everything was written, with status 0, and
+ * means the system may not have kept what it was given.
  */
 public final class VideoEncoder {
     private enum State { ENCODING, DONE, FAILED, CANCELLED }
@@ -30,6 +37,8 @@ public final class VideoEncoder {
     private static final int FRAMES_PER_SECOND = 30;
     private static final int BUFFERED_FRAMES = 8;
     private static final ByteBuffer END = ByteBuffer.allocate(0);
+    private static final int LINES_KEPT = 4;
+    private static final String CLOSE_FAILED = "Error closing file";
 
     private final Path target;
     private final Process ffmpeg;
@@ -38,7 +47,8 @@ public final class VideoEncoder {
     private final Queue<ByteBuffer> emptyBuffers = new ConcurrentLinkedQueue<>();
     private final BlockingQueue<ByteBuffer> frames = new LinkedBlockingQueue<>();
     private volatile State state = State.ENCODING;
-    private volatile String firstError;
+    private final Deque<String> lastLines = new ArrayDeque<>();
+    private volatile String closeFailure;
 
     /** Throws when ffmpeg is not installed, or the folder of {@code target} cannot be written. */
     public static VideoEncoder start(int width, int height, Path target) throws IOException {
@@ -128,13 +138,13 @@ public final class VideoEncoder {
             int status = ffmpeg.waitFor();
             errorRelay.join();
             if (status != 0) {
-                throw new IOException("ffmpeg ended with status " + status);
+                throw new IOException("ffmpeg ended with status " + status + said());
             }
-            if (firstError != null) {
-                throw new IOException("ffmpeg reported: " + firstError);
+            if (closeFailure != null) {
+                throw new IOException("ffmpeg could not close the file: " + closeFailure);
             }
             if (!Mp4File.isWhole(video)) {
-                throw new IOException("ffmpeg left no whole MP4 file");
+                throw new IOException("ffmpeg left no whole MP4 file" + said());
             }
             publish();
         } catch (IOException | InterruptedException failure) {
@@ -151,18 +161,33 @@ public final class VideoEncoder {
         }
     }
 
-    /** At the level asked for, whatever ffmpeg writes there is an error. */
     private void relayErrors() {
         try (BufferedReader lines = ffmpeg.errorReader()) {
             for (String line = lines.readLine(); line != null; line = lines.readLine()) {
                 System.err.println(line);
-                if (firstError == null && !line.isBlank()) {
-                    firstError = line;
-                }
+                keep(line);
             }
         } catch (IOException closed) {
             // The process was killed; what it said is of no use any more.
         }
+    }
+
+    /** The last lines, where the cause of a failure stands, after whatever a wrapper said first. */
+    private synchronized void keep(String line) {
+        if (line.isBlank()) {
+            return;
+        }
+        if (closeFailure == null && line.startsWith(CLOSE_FAILED)) {
+            closeFailure = line;
+        }
+        if (lastLines.size() == LINES_KEPT) {
+            lastLines.removeFirst();
+        }
+        lastLines.addLast(line);
+    }
+
+    private synchronized String said() {
+        return lastLines.isEmpty() ? "" : ", after saying: " + String.join(" | ", lastLines);
     }
 
     private synchronized void publish() throws IOException {
