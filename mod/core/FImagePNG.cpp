@@ -27,10 +27,54 @@ struct Handles {
 
 void onWarning(png_structp, png_const_charp) {}
 
+/// The file as libpng reads it, and how far the rows have come.
+///
+/// Once the last row is in, libpng inflates whatever compressed data is left before it returns from that row. A good
+/// file has a few bytes left there: the end of the stream, its checksum, a chunk's frame. A kilobyte more can hold
+/// a megabyte of nothing, and a megabyte a gigabyte, so past the last row libpng gets little more than a good file
+/// needs, and then the image is done.
+struct Source {
+    Source(const unsigned char* data, long long n) : reader(data, n) {}
+
+    FBlobReader reader;
+    /// The rows of every pass that libpng still has to hand over.
+    long long rowsLeft = 0;
+    bool isReadingRows = false;
+    long long readPastLastRow = 0;
+    /// Every row was decoded, and reading stopped where the data went on too long.
+    bool isCutPastLastRow = false;
+};
+
+/// Far more than any good file has after its last row.
+constexpr long long kMostPastLastRow = 1024;
+/// How much compressed data libpng takes at a time, so also how much it can hold unread when the last row is in.
+constexpr size_t kReadAhead = 1024;
+
 void pngReaderCallback(png_structp png, png_bytep data, size_t size) {
     const auto n = static_cast<long long>(size);
-    const auto* reader = static_cast<const FBlobReader*>(png_get_io_ptr(png));
-    if (reader->forceRead(data, n) != n) png_error(png, "pngReaderCallback failed");
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (source->isReadingRows && source->rowsLeft == 0) {
+        source->readPastLastRow += n;
+        if (source->readPastLastRow > kMostPastLastRow) {
+            source->isCutPastLastRow = true;
+            png_error(png, "data past the last row");
+        }
+    }
+    if (source->reader.forceRead(data, n) != n) png_error(png, "pngReaderCallback failed");
+}
+
+/// Called for every row of every pass once it is inflated, before libpng looks at what follows it.
+void countRow(png_structp png, png_row_infop, png_bytep) {
+    --static_cast<Source*>(png_get_io_ptr(png))->rowsLeft;
+}
+
+long long rowsOfEveryPass(int width, int height, int passes) {
+    if (passes == 1) return height;
+    long long rows = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (PNG_PASS_COLS(width, pass) > 0) rows += PNG_PASS_ROWS(height, pass);
+    }
+    return rows;
 }
 
 void pngWriterCallback(png_structp png, png_bytep data, size_t size) {
@@ -59,8 +103,10 @@ void expandToWholeBytes(png_structp png, png_infop info) {
     if (hasAlpha) png_set_gray_to_rgb(png);
 }
 
-bool decode(const Handles& handles, FImage& image, long long fileSize) {
+bool decode(const Handles& handles, Source& source, FImage& image) {
     const auto [png, info, endInfo] = handles;
+    const long long fileSize = source.reader.size;
+    png_set_compression_buffer_size(png, kReadAhead);
     png_read_info(png, info);
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));
@@ -71,13 +117,17 @@ bool decode(const Handles& handles, FImage& image, long long fileSize) {
     readProfile(png, info, image);
     expandToWholeBytes(png, info);
     const int passes = png_set_interlace_handling(png);
+    png_set_read_user_transform_fn(png, countRow);
     png_read_update_info(png, info);
     if (!image.alloc(width, height, png_get_channels(png, info))) return false;
     image.pixels.fill0();
 
+    source.rowsLeft = rowsOfEveryPass(width, height, passes);
+    source.isReadingRows = true;
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < height; ++y) png_read_row(png, image.pixelAt(0, y), nullptr);
     }
+    source.isReadingRows = false;
     png_read_end(png, endInfo);
     return true;
 }
@@ -117,10 +167,10 @@ bool FImage::PNG::load(FImage& image, const unsigned char* data, long long n) co
     handles.endInfo = png_create_info_struct(handles.png);
     if (!handles.info || !handles.endInfo) return false;
 
-    FBlobReader reader(data, n);
-    png_set_read_fn(handles.png, &reader, pngReaderCallback);
-    if (setjmp(png_jmpbuf(handles.png))) return false;
-    return decode(handles, image, n);
+    Source source(data, n);
+    png_set_read_fn(handles.png, &source, pngReaderCallback);
+    if (setjmp(png_jmpbuf(handles.png))) return source.isCutPastLastRow;
+    return decode(handles, source, image);
 }
 
 bool FImage::PNG::save(const FImage& image, FHeap<unsigned char>& out) const {

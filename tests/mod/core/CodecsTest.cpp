@@ -45,6 +45,46 @@ Bytes saved(const FImage& image, const FImage::Packer& codec) {
     return itemsOf(file);
 }
 
+void addChunk(Bytes& file, const char* type, const Bytes& data) {
+    const auto addNumber = [&](uint32_t number) {
+        for (int shift = 24; shift >= 0; shift -= 8) file.push_back(number >> shift);
+    };
+    addNumber(data.size());
+    const size_t typeAt = file.size();
+    file.insert(file.end(), type, type + 4);
+    file.insert(file.end(), data.begin(), data.end());
+    addNumber(crc32(0, &file[typeAt], data.size() + 4));
+}
+
+/// The same PNG file, its image data now followed by `zeros` zero bytes in the same compressed stream: one chunk of
+/// image data, then the file's own end.
+Bytes withZerosPastTheLastRow(const Bytes& png, size_t zeros) {
+    Bytes file(png.begin(), png.begin() + 8), packed, end;
+    for (size_t at = 8; at < png.size();) {
+        const uint32_t length = png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+        const std::string type(png.begin() + at + 4, png.begin() + at + 8);
+        const auto data = png.begin() + at + 8;
+        if (type == "IDAT") {
+            packed.insert(packed.end(), data, data + length);
+        } else {
+            Bytes& kept = packed.empty() ? file : end;
+            kept.insert(kept.end(), png.begin() + at, data + length + 4);
+        }
+        at += length + 12;
+    }
+    uLongf rawSize = 1 << 20;
+    Bytes raw(rawSize);
+    EXPECT_EQ(uncompress(raw.data(), &rawSize, packed.data(), packed.size()), Z_OK);
+    raw.resize(rawSize + zeros);
+    uLongf repackedSize = compressBound(raw.size());
+    Bytes repacked(repackedSize);
+    EXPECT_EQ(compress(repacked.data(), &repackedSize, raw.data(), raw.size()), Z_OK);
+    repacked.resize(repackedSize);
+    addChunk(file, "IDAT", repacked);
+    file.insert(file.end(), end.begin(), end.end());
+    return file;
+}
+
 /// The least that libpng takes for an RGB profile: a header, no tags, and filling.
 Bytes colourProfile() {
     Bytes profile = noise(256);
@@ -91,6 +131,26 @@ TEST(Codecs, RefuseEveryCutFileAndSurviveCorruptOnes) {
             corrupt[at] ^= 0x15;
             load(image, corrupt);
             EXPECT_EQ(image.pixels.count, image.stride() * image.height) << sample.file << " changed at " << at;
+        }
+    }
+}
+
+TEST(Codecs, ReadNoFurtherThanTheLastRowOfAPng) {
+    // About eight kilobytes once packed: far more than the decoder may read past the last row.
+    constexpr size_t kZeros = 8 << 20;
+    constexpr size_t kEndChunk = 12;
+    for (const Sample& sample : kSamples) {
+        if (sample.codecId != FImage::PNG::kCodecId) continue;
+        SCOPED_TRACE(sample.file);
+        FImage good;
+        ASSERT_EQ(load(good, fixture(sample.file)), 1);
+        const Bytes longer = withZerosPastTheLastRow(fixture(sample.file), kZeros);
+        // Reading up to the end would find this one cut short.
+        const Bytes cutInTheZeros(longer.begin(), longer.end() - kEndChunk - 100);
+        for (const Bytes& file : {longer, cutInTheZeros}) {
+            FImage image;
+            ASSERT_EQ(load(image, file), 1);
+            EXPECT_EQ(itemsOf(image.pixels), itemsOf(good.pixels));
         }
     }
 }
