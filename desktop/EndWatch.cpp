@@ -116,11 +116,12 @@ bool isWorkingOnAFile(pid_t thread) {
 [[noreturn]] void watch(pid_t mainThread, const std::function<std::string()>& reason) {
     std::string why;
     while ((why = reason()).empty()) std::this_thread::sleep_for(kLookInterval);
-    const auto grace =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(EndWatch::kGraceSeconds));
-    for (auto end = Clock::now() + grace; Clock::now() < end;) {
-        std::this_thread::sleep_for(std::min<Clock::duration>(kLookInterval, end - Clock::now()));
-        if (isWorkingOnAFile(mainThread)) end = Clock::now() + grace;
+    auto left = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(EndWatch::kGraceSeconds));
+    for (auto lookedAt = Clock::now(); left > Clock::duration::zero();) {
+        std::this_thread::sleep_for(std::min<Clock::duration>(kLookInterval, left));
+        const auto now = Clock::now();
+        if (!isWorkingOnAFile(mainThread)) left -= now - lookedAt;
+        lookedAt = now;
     }
     EndWatch::report(why);
     _exit(EXIT_FAILURE);
