@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <thread>
 
 #include "tests/support/Journal.h"
@@ -15,6 +17,7 @@
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 namespace {
 
@@ -56,10 +59,11 @@ bool startsUp(Process& game, Journal& journal) {
     return waitUntil([&] { return isUp() || !game.isRunning(); }) && game.isRunning();
 }
 
-/// Rubs across the picture with the mouse. Unless `lifts`, the button stays down: the stroke is under way.
-void rub(const VirtualDisplay& display, bool lifts) {
+/// Rubs across the picture with the mouse, along rows 40 pixels apart from `top` down. Unless `lifts`, the button
+/// stays down: the stroke is under way.
+void rub(const VirtualDisplay& display, bool lifts, int top = 140) {
     Words moves{"search", "--name", "^Rubi Tint$", "mousemove", "--window", "%1", "200", "350", "mousedown", "1"};
-    for (int y = 140; y < 540; y += 40) {
+    for (int y = top; y < 540; y += 40) {
         for (const char* x : {"12", "388"}) moves = moves + Words{"mousemove", "--window", "%1", x, std::to_string(y)};
     }
     if (lifts) moves = moves + Words{"mouseup", "1"};
@@ -70,6 +74,29 @@ void rub(const VirtualDisplay& display, bool lifts) {
 bool hasPainted(Journal& journal) {
     const std::vector<Json::Value> steps = journal.events("first_step");
     return !steps.empty() && steps.back()["state"] == "zoomNodeOnHoldEnd" && steps.back()["count"].asInt64() > 0;
+}
+
+/// The painted amounts of a progress map, one byte a pixel, added up.
+int64_t paintIn(std::string_view map) {
+    return std::accumulate(map.begin(), map.end(), int64_t{0}, [](int64_t sum, char c) { return sum + uint8_t(c); });
+}
+
+/// In the newest slot of the game's crash-safe save: what the last stroke saved left painted.
+int64_t savedPaint(const std::string& documents) {
+    const std::string file = readFile(documents + "asave");
+    int32_t header[6] = {};
+    if (file.size() < sizeof header) return 0;
+    std::memcpy(header, file.data(), sizeof header);
+    const auto [width, height, generationA, offsetA, generationB, offsetB] = header;
+    const size_t offset = generationB < generationA ? offsetA : offsetB;
+    return paintIn(std::string_view(file).substr(offset, size_t(width) * size_t(height)));
+}
+
+/// What a picture's progress file holds painted.
+int64_t progressPaint(const std::string& path) {
+    constexpr size_t kHeaderSize = 12;
+    const std::string file = readFile(path);
+    return file.size() < kHeaderSize ? 0 : paintIn(std::string_view(file).substr(kHeaderSize));
 }
 
 }  // namespace
@@ -254,4 +281,42 @@ TEST(Program, EndsSoonAfterASignalEvenWhileItsDisplayIsFrozen) {
     display.signalServer(SIGCONT);
     EXPECT_EQ(game.wait(), 1);
     EXPECT_THAT(game.errors(), HasSubstr("rubitint: could not close in time after a quit signal\n"));
+}
+
+TEST(Program, EndsAfterASignalOnlyOnceItHasSavedTheLastStrokeOnASlowDisk) {
+    const std::string data = scratchFolder() + "/data";
+    const std::string documents = data + "/documents/";
+    // From the last stroke's save on, each change of the save's files takes 1.5 s: the stroke's four changes take
+    // longer than the game may take to end on a healthy disk.
+    const std::string changes =
+        "write,pwrite64,pwritev,fsync,fdatasync,ftruncate,openat,?rename,renameat,renameat2,?unlink,unlinkat";
+    const std::string microseconds = "1500000";
+    int64_t paintBefore = 0;
+    {
+        const VirtualDisplay display;
+        Journal journal(scratchFolder() + "/journal");
+        Process game(playing(data, journal), display.environment());
+        ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+        ASSERT_TRUE(waitUntil([&] { return !journal.events("started_picture").empty(); })) << game.errors();
+        ASSERT_TRUE(waitUntil([&] { return rub(display, true), hasPainted(journal); }, 30)) << game.errors();
+        // Between the rows rubbed so far, where there is paint left to put.
+        rub(display, false, 160);
+        paintBefore = savedPaint(documents);
+
+        Process slowDisk({"strace", "-f", "-o", "/dev/null", "-p", std::to_string(game.pid()), "-e", "trace=" + changes,
+                          "-e", "inject=" + changes + ":delay_enter=" + microseconds, "-P", documents + "asave", "-P",
+                          documents + "asaveAnimation"});
+        ASSERT_TRUE(waitUntil([&] { return slowDisk.errors().find(" attached") != std::string::npos; }, 10))
+            << slowDisk.errors();
+        display.xdotool({"mouseup", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        EXPECT_THAT(game.errors(), Not(HasSubstr("could not close")));
+    }
+    const VirtualDisplay display;
+    Journal journal(scratchFolder() + "/journal-again");
+    Process game(playing(data, journal), display.environment());
+    ASSERT_TRUE(startsUp(game, journal)) << game.errors();
+    EXPECT_GT(progressPaint(documents + "s3"), paintBefore);
 }
