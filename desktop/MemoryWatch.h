@@ -8,9 +8,9 @@
 /// The first warning comes when the resident size passes the limit. The C library keeps the heap that the game frees,
 /// so after a warning `releaseFreedMemory` hands it back to the system, and the size falls. The game has passed the
 /// limit again when it is above the limit and has grown by `kRiseBytes` over the lowest size seen since the last
-/// warning. After a trim that brought it below the limit, that is at the limit itself, whenever the game gets there
-/// again. What a trim cannot free is not the game's to let go of: a size that stays above the limit, or that sways
-/// about it, is warned once for every such rise, and not each second.
+/// warning. After a trim that brought it at least `kRiseBytes` below the limit, that is at the limit itself, whenever
+/// the game gets there again. What a trim cannot free is not the game's to let go of: a size that stays above the
+/// limit, or that sways about it, is warned once for every such rise, and not each second.
 class MemoryWatch {
 public:
     static constexpr int64_t kLimitBytes = int64_t{512} << 20;
