@@ -9,7 +9,9 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/Journal.h"
 #include "tests/support/ScratchFolder.h"
@@ -295,7 +297,10 @@ TEST(Program, EndsAfterASignalOnlyOnceItHasSavedTheLastStrokeOnASlowDisk) {
     {
         const VirtualDisplay display;
         Journal journal(scratchFolder() + "/journal");
-        Process game(playing(data, journal), display.environment());
+        std::vector<std::string> environment = display.environment();
+        // The leak checker cannot look at a process that is being traced, and would fail the exit that is watched.
+        environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+        Process game(playing(data, journal), environment);
         ASSERT_TRUE(startsUp(game, journal)) << game.errors();
         ASSERT_TRUE(waitUntil([&] { return !journal.events("started_picture").empty(); })) << game.errors();
         ASSERT_TRUE(waitUntil([&] { return rub(display, true), hasPainted(journal); }, 30)) << game.errors();
