@@ -39,6 +39,10 @@ bool FFile::openrw(const std::string& path) {
     return _open(path, O_RDWR | O_CREAT);
 }
 
+bool FFile::openNew(const std::string& path) {
+    return _open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
 bool FFile::_open(const std::string& path, int flags) {
     close();
     _descriptor = ::open(path.c_str(), flags | O_CLOEXEC, kPermissions);

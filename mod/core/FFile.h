@@ -20,6 +20,9 @@ public:
     bool openw(const std::string& path);
     /// Opens for reading and writing, creating the file or keeping its contents.
     bool openrw(const std::string& path);
+    /// Creates a file and opens it for writing. Fails when anything stands at `path` already, without following a link
+    /// there or waiting on a pipe.
+    bool openNew(const std::string& path);
     /// False when the system reports only now that a write failed. The file is closed either way.
     bool close();
     bool isOpen() const { return _descriptor >= 0; }

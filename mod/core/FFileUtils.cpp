@@ -12,13 +12,17 @@ namespace {
 
 using WriteResult = FFileUtils::WriteResult;
 
-/// Opens `temporaryPath` for a new file. One that a former write left behind may belong to someone else and refuse
-/// to be emptied; the folder decides whether it may go, and then the file is made afresh. A folder in its place stays.
+/// Makes `temporaryPath` a new file of this process's own. Whatever stands at that name goes first, as far as the
+/// folder lets it: a former write's leftover, which may belong to someone else, a link, which is never followed, or a
+/// pipe, which is never waited on. A folder in its place stays.
 bool openAfresh(FFile& file, const std::string& temporaryPath) {
-    if (file.openw(temporaryPath)) return true;
     struct stat status;
-    if (::lstat(temporaryPath.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
-    return ::unlink(temporaryPath.c_str()) == 0 && file.openw(temporaryPath);
+    if (::lstat(temporaryPath.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return false;
+        // What cannot be removed makes the creation fail.
+        ::unlink(temporaryPath.c_str());
+    }
+    return file.openNew(temporaryPath);
 }
 
 WriteResult writeAndClose(FFile& file, std::initializer_list<FFileUtils::Bytes> pieces) {

@@ -36,8 +36,9 @@ public:
     static std::string asDirectory(const std::string& path, bool withSlash);
 
     /// Writes `pieces`, one after another, to `path` + "~" and moves that to `path`. Whenever the process dies, `path`
-    /// is the old file or the whole new one. A failure keeps the old file and removes the temporary one. A temporary
-    /// that an earlier write left behind is replaced, even one that cannot be written, whenever its folder allows that.
+    /// is the old file or the whole new one. A failure keeps the old file and removes the temporary one. The temporary
+    /// is always a new file: whatever stands at its name, a leftover of another owner, a link or a pipe, is removed
+    /// first whenever its folder allows that, and nothing is ever written through it. A folder there makes it fail.
     static WriteResult writeAtomically(const std::string& path, std::initializer_list<Bytes> pieces);
     /// The same, under a temporary name of the caller's choice on the same file system.
     static WriteResult writeAtomically(const std::string& path, std::initializer_list<Bytes> pieces,

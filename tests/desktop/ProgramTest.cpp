@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -166,16 +167,21 @@ TEST(Program, RefusesAFileThatItWritesInPlaceButCannotWriteAndChangesNone) {
     EXPECT_EQ(game.wait(), 0) << game.errors();
 }
 
-TEST(Program, KeepsAStrokeOverTemporariesThatItCannotWriteAndSaysNothing) {
+TEST(Program, KeepsAStrokeOverWhatStandsAtItsTemporariesNamesAndSaysNothing) {
     namespace fs = std::filesystem;
     const VirtualDisplay display;
     const std::string data = scratchFolder() + "/data";
     const std::string documents = data + "/documents/";
     // Left by another user's game on the tutorial picture, or by anybody: the folder lets the player replace them.
-    for (const char* name : {"s3~", "sa3~", "db.sqlite~", "notes.txt~"}) {
+    for (const char* name : {"s3i~", "db.sqlite~", "notes.txt~"}) {
         writeFile(documents + name, "stale");
         fs::permissions(documents + name, fs::perms::owner_read | fs::perms::others_read);
     }
+    // Or put there to have the game write elsewhere, or wait for ever.
+    const std::string outside = scratchFolder() + "/outside";
+    writeFile(outside, "outside");
+    fs::create_symlink(outside, documents + "s3~");
+    ASSERT_EQ(mkfifo((documents + "sa3~").c_str(), 0644), 0);
     {
         Journal journal(scratchFolder() + "/journal");
         Process game(asAPlayer() + playing(data, journal), display.environment());
@@ -193,11 +199,13 @@ TEST(Program, KeepsAStrokeOverTemporariesThatItCannotWriteAndSaysNothing) {
     EXPECT_EQ(game.wait(), 0) << game.errors();
     journal.verify();
 
-    // The start commits the stroke of the picture that was being coloured.
+    // The start commits the stroke of the picture that was being coloured, to files of their own.
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(documents + "s3")));
     const std::string progress = readFile(documents + "s3");
     EXPECT_TRUE(progress.size() > 12 && progress.find_first_not_of('\0', 12) != std::string::npos);
-    EXPECT_TRUE(fs::exists(documents + "sa3"));
-    EXPECT_FALSE(fs::exists(documents + "s3~") || fs::exists(documents + "sa3~"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(documents + "sa3")));
+    EXPECT_EQ(readFile(outside), "outside");
+    for (const char* name : {"s3~", "sa3~", "s3i~"}) EXPECT_FALSE(fs::exists(fs::symlink_status(documents + name)));
 }
 
 TEST(Program, OpensItsWindowKeepsASecondGameOutAndEndsOnASignal) {

@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "mod/core/FFileUtils.h"
 #include "tests/mod/core/CoreTesting.h"
@@ -19,10 +22,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::string contents() const {
+    static std::string textIn(const std::string& file) {
         std::string text;
-        return FFile::file_read(path, text) ? text : "(unreadable)";
+        return FFile::file_read(file, text) ? text : "(unreadable)";
     }
+    std::string contents() const { return textIn(path); }
 
     std::string folder = testing::TempDir() + "core-files-XXXXXX";
     std::string path;
@@ -110,25 +114,66 @@ TEST_F(Files, AnAtomicWriteNamesTheStepThatFailedAndKeepsTheOldFile) {
     EXPECT_EQ(contents(), "old");
 }
 
-TEST_F(Files, AnAtomicWriteReplacesAStaleTemporaryThatItCannotWrite) {
-    ASSERT_TRUE(FFile::file_write(path, "old", 3));
-    ASSERT_TRUE(FFile::file_write(path + "~", "stale", 5));
-    std::filesystem::permissions(path + "~", std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
-    // Root may write anything, so the write runs as a player who owns the folder but not the temporary in it.
+TEST_F(Files, AnAtomicWriteMakesItsTemporaryAfreshWhateverStandsAtItsName) {
+    namespace fs = std::filesystem;
+    // Root may write anything, so the writes run as a player who owns the folder but nothing in it. What lies outside
+    // the folder, and the pipe, the player may write, so that only a write through them could change them.
     constexpr uid_t kPlayer = 65534;
     const bool isRoot = geteuid() == 0;
-    if (isRoot) {
-        ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0);
-        ASSERT_EQ(seteuid(kPlayer), 0);
-    }
-    const FFileUtils::WriteResult written = FFileUtils::writeAtomically(path, {FFileUtils::bytesOfText("new")});
-    if (isRoot) {
-        ASSERT_EQ(seteuid(0), 0);
-    }
+    const std::string outside = folder + "/outside/file";
+    const std::string temporary = path + "~";
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        bool isWritten;
+    };
+    const Case cases[] = {
+        {"a stale file of another owner that cannot be written",
+         [&] {
+             ASSERT_TRUE(FFile::file_write(temporary, "stale", 5));
+             fs::permissions(temporary, fs::perms::owner_read | fs::perms::others_read);
+         },
+         true},
+        {"a link to a file outside", [&] { fs::create_symlink(outside, temporary); }, true},
+        {"a link to nothing", [&] { fs::create_symlink(folder + "/outside/none", temporary); }, true},
+        {"a hard link to a file outside", [&] { fs::create_hard_link(outside, temporary); }, true},
+        {"a named pipe",
+         [&] {
+             ASSERT_EQ(mkfifo(temporary.c_str(), 0), 0);
+             fs::permissions(temporary, fs::perms::all);
+         },
+         true},
+        {"a folder", [&] { fs::create_directory(temporary); }, false},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.what);
+        fs::remove_all(folder);
+        ASSERT_TRUE(fs::create_directories(folder + "/outside"));
+        ASSERT_TRUE(FFile::file_write(path, "old", 3) && FFile::file_write(outside, "outside", 7));
+        fs::permissions(folder + "/outside", fs::perms::all);
+        fs::permissions(outside, fs::perms::all);
+        given.put();
+        // A pipe with a reader takes the write at once, so a write through it shows rather than hangs.
+        const int reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK);
+        if (isRoot) {
+            ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0);
+            ASSERT_EQ(seteuid(kPlayer), 0);
+        }
+        const FFileUtils::WriteResult written = FFileUtils::writeAtomically(path, {FFileUtils::bytesOfText("new")});
+        if (isRoot) {
+            ASSERT_EQ(seteuid(0), 0);
+        }
+        if (reader >= 0) close(reader);
 
-    EXPECT_EQ(written.failedStep, Step::None);
-    EXPECT_EQ(contents(), "new");
-    EXPECT_FALSE(FFileUtils::exists(path + "~"));
+        EXPECT_EQ(written.failedStep, given.isWritten ? Step::None : Step::Open);
+        // Reading what is not a file of its own could wait for ever.
+        const bool isFile = fs::is_regular_file(fs::symlink_status(path));
+        EXPECT_TRUE(isFile);
+        if (isFile) EXPECT_EQ(contents(), given.isWritten ? "new" : "old");
+        EXPECT_EQ(textIn(outside), "outside");
+        EXPECT_FALSE(fs::exists(folder + "/outside/none"));
+        EXPECT_EQ(fs::exists(fs::symlink_status(temporary)), !given.isWritten);
+    }
 }
 
 }  // namespace
