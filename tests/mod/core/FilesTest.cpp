@@ -169,7 +169,9 @@ TEST_F(Files, AnAtomicWriteMakesItsTemporaryAfreshWhateverStandsAtItsName) {
         // Reading what is not a file of its own could wait for ever.
         const bool isFile = fs::is_regular_file(fs::symlink_status(path));
         EXPECT_TRUE(isFile);
-        if (isFile) EXPECT_EQ(contents(), given.isWritten ? "new" : "old");
+        if (isFile) {
+            EXPECT_EQ(contents(), given.isWritten ? "new" : "old");
+        }
         EXPECT_EQ(textIn(outside), "outside");
         EXPECT_FALSE(fs::exists(folder + "/outside/none"));
         EXPECT_EQ(fs::exists(fs::symlink_status(temporary)), !given.isWritten);
