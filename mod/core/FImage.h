@@ -36,7 +36,8 @@ public:
         bool save(const FImage& image, FHeap<unsigned char>& out) const override;
     };
 
-    /// 1 (grey), 3 (RGB) or 4 (CMYK) channels. Only a profile that fits one marker is read or can be written.
+    /// 1 (grey), 3 (RGB) or 4 (CMYK) channels. Only a profile that fits one marker is read or can be written. A file of
+    /// far more scans than any encoder writes is refused.
     class JPEG : public Packer {
     public:
         static constexpr int kCodecId = 2;
