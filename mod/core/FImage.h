@@ -26,7 +26,7 @@ public:
     };
 
     /// Loads as 1 (grey), 3 (RGB) or 4 (anything with transparency) channels and refuses 16-bit files. Saves 1 to 4.
-    /// Compressed data that goes on past the last row is left unread.
+    /// Compressed data that goes on past the last row is left unread, and so are text and any profile after the first.
     class PNG : public Packer {
     public:
         static constexpr int kCodecId = 1;
