@@ -26,7 +26,7 @@ public:
     };
 
     /// Loads as 1 (grey), 3 (RGB) or 4 (anything with transparency) channels and refuses 16-bit files. Saves 1 to 4.
-    /// Compressed data that goes on past the last row is left unread.
+    /// Compressed data that goes on past the last row is left unread, and so are text and any profile after the first.
     class PNG : public Packer {
     public:
         static constexpr int kCodecId = 1;
@@ -36,7 +36,8 @@ public:
         bool save(const FImage& image, FHeap<unsigned char>& out) const override;
     };
 
-    /// 1 (grey), 3 (RGB) or 4 (CMYK) channels. Only a profile that fits one marker is read or can be written.
+    /// 1 (grey), 3 (RGB) or 4 (CMYK) channels. Only a profile that fits one marker is read or can be written. A file of
+    /// far more scans than any encoder writes is refused.
     class JPEG : public Packer {
     public:
         static constexpr int kCodecId = 2;

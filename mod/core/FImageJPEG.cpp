@@ -40,6 +40,23 @@ struct ErrorTrap : jpeg_error_mgr {
     std::jmp_buf exit;
 };
 
+/// Stops a file with far more scans than any encoder writes, as damaged: each scan makes libjpeg go over the whole
+/// picture again, so a small file that repeats one scan could otherwise cost minutes. A progressive file from a
+/// usual encoder has about ten scans, one that is not progressive at most one for each colour.
+struct ScanLimit : jpeg_progress_mgr {
+    /// Ten times what a usual encoder writes, and five times what libjpeg's own progression writes for four colours.
+    /// A hundred of the costliest scans, which refine a band that holds nothing, take about as long as four decodes of
+    /// a good file of the same size; the 500 that the library's own guard allows would take twenty.
+    static constexpr int kMostScans = 100;
+
+    ScanLimit() : jpeg_progress_mgr{} { progress_monitor = check; }
+
+    // libjpeg calls this before it reads each further piece of the file, so before every scan.
+    static void check(j_common_ptr codec) {
+        if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > kMostScans) ErrorTrap::fail(codec);
+    }
+};
+
 /// Lets libjpeg write straight into a heap. Its own memory destination loses the buffer when encoding fails.
 struct HeapDestination : jpeg_destination_mgr {
     static constexpr long long kFirstSize = 16384;
@@ -135,10 +152,12 @@ bool FImage::JPEG::load(FImage& image, const unsigned char* data, long long n) c
     if (n <= 0) return false;
 
     ErrorTrap trap;
+    ScanLimit scanLimit;
     FDestroyable<jpeg_decompress_struct> codec({}, [](auto& made) { jpeg_destroy_decompress(&made); });
     codec.value.err = &trap;
     if (setjmp(trap.exit)) return false;
     jpeg_create_decompress(&codec.value);
+    codec.value.progress = &scanLimit;
     jpeg_mem_src(&codec.value, data, static_cast<unsigned long>(n));
     return decode(codec.value, image);
 }

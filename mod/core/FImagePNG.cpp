@@ -1,6 +1,8 @@
 // libpng reports errors by a long jump, which runs no destructors: everything that needs one is made before the
 // setjmp, and the functions called after it keep only plain locals.
 
+#include <algorithm>
+
 #include <png.h>
 
 #include "mod/core/FBlobReader.h"
@@ -41,14 +43,33 @@ struct Source {
     long long rowsLeft = 0;
     bool isReadingRows = false;
     long long readPastLastRow = 0;
-    /// Every row was decoded, and reading stopped where the data went on too long.
-    bool isCutPastLastRow = false;
+    /// Every row was decoded, and reading stopped where the data went on too long. It is read after the long jump, and
+    /// of what changed since the setjmp only what is volatile is sure to keep its value.
+    volatile bool isCutPastLastRow = false;
+    /// Where the next chunk begins. libpng reads a chunk's length and type there before it decides what to do with it.
+    long long nextChunkAt = kSignatureSize;
+    /// The colour profiles that have come so far.
+    int profiles = 0;
 };
 
 /// Far more than any good file has after its last row.
 constexpr long long kMostPastLastRow = 1024;
 /// How much compressed data libpng takes at a time, so also how much it can hold unread when the last row is in.
 constexpr size_t kReadAhead = 1024;
+
+/// A chunk's length and type before its data, and its checksum after.
+constexpr long long kChunkHeader = 8;
+constexpr long long kChunkFrame = kChunkHeader + 4;
+
+/// A file has one colour profile at most, yet libpng inflates every one that comes before the image, each up to its
+/// limit for one chunk, and keeps the last. So the first is read, and any other passed over.
+void onChunk(png_structp png, Source& source, png_const_bytep header) {
+    source.nextChunkAt += kChunkFrame + png_get_uint_32(header);
+    if (std::equal(header + 4, header + kChunkHeader, "iCCP") && ++source.profiles == 2) {
+        static constexpr png_byte kProfile[] = "iCCP";
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kProfile, 1);
+    }
+}
 
 void pngReaderCallback(png_structp png, png_bytep data, size_t size) {
     const auto n = static_cast<long long>(size);
@@ -60,7 +81,9 @@ void pngReaderCallback(png_structp png, png_bytep data, size_t size) {
             png_error(png, "data past the last row");
         }
     }
+    const bool isChunkHeader = source->reader.position == source->nextChunkAt && n >= kChunkHeader;
     if (source->reader.forceRead(data, n) != n) png_error(png, "pngReaderCallback failed");
+    if (isChunkHeader) onChunk(png, *source, data);
 }
 
 /// Called for every row of every pass once it is inflated, before libpng looks at what follows it.
@@ -96,6 +119,13 @@ void readProfile(png_structp png, png_infop info, FImage& image) {
     image.iccData.add_array(profile, size);
 }
 
+/// Text is never read, and libpng would inflate every compressed piece of it, each up to its limit for one chunk and
+/// up to a thousand of them, whatever the file weighs. So libpng passes over these chunks, checking only their sums.
+void skipText(png_structp png) {
+    static constexpr png_byte kText[] = "tEXt\0zTXt\0iTXt";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kText, sizeof kText / 5);
+}
+
 void expandToWholeBytes(png_structp png, png_infop info) {
     png_set_expand(png);
     const bool hasAlpha =
@@ -107,6 +137,7 @@ bool decode(const Handles& handles, Source& source, FImage& image) {
     const auto [png, info, endInfo] = handles;
     const long long fileSize = source.reader.size;
     png_set_compression_buffer_size(png, kReadAhead);
+    skipText(png);
     png_read_info(png, info);
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));

@@ -1,5 +1,10 @@
 #include <zlib.h>
 
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string_view>
+
 #include "tests/mod/core/CoreTesting.h"
 
 namespace {
@@ -96,6 +101,81 @@ Bytes colourProfile() {
     return profile;
 }
 
+/// The data of a chunk that a PNG decoder inflates: a name, a byte that says how it is compressed, and `plain` packed.
+Bytes compressedChunk(const char* name, const Bytes& plain) {
+    uLongf packedSize = compressBound(plain.size());
+    Bytes packed(packedSize);
+    EXPECT_EQ(compress2(packed.data(), &packedSize, plain.data(), plain.size(), Z_BEST_COMPRESSION), Z_OK);
+    Bytes data(name, name + std::strlen(name) + 1);
+    data.push_back(0);
+    data.insert(data.end(), packed.begin(), packed.begin() + packedSize);
+    return data;
+}
+
+/// A text chunk of each kind, and then `count` more compressed ones whose text inflates to `size` bytes each.
+Bytes textChunks(int count, size_t size) {
+    Bytes chunks;
+    addChunk(chunks, "tEXt", {'T', 'i', 't', 'l', 'e', 0, 'f', 'o', 'x'});
+    addChunk(chunks, "iTXt", {'T', 'i', 't', 'l', 'e', 0, 0, 0, 'f', 'r', 0, 0, 'r', 'e', 'n', 'a', 'r', 'd'});
+    const Bytes text = compressedChunk("Comment", Bytes(size, ' '));
+    for (int i = 0; i < count; ++i) addChunk(chunks, "zTXt", text);
+    return chunks;
+}
+
+/// `count` colour profiles that libpng takes, each of `size` bytes.
+Bytes profileChunks(int count, uint32_t size) {
+    Bytes profile(size);
+    for (int i = 0; i < 4; ++i) profile[i] = size >> (24 - 8 * i);
+    const Bytes header = colourProfile();
+    std::copy(header.begin() + 4, header.begin() + 132, profile.begin() + 4);
+    const Bytes data = compressedChunk("wide", profile);
+    Bytes chunks;
+    for (int i = 0; i < count; ++i) addChunk(chunks, "iCCP", data);
+    return chunks;
+}
+
+/// The PNG file with `chunks` put in right before its image data.
+Bytes withChunksBeforeTheImage(const Bytes& png, const Bytes& chunks) {
+    const auto imageAt = std::ranges::search(png, std::string_view("IDAT")).begin() - 4;
+    Bytes file(png.begin(), imageAt);
+    file.insert(file.end(), chunks.begin(), chunks.end());
+    file.insert(file.end(), imageAt, png.end());
+    return file;
+}
+
+/// The progressive JPEG file with its first scan of AC coefficients, and the Huffman table before it, sent again
+/// `times` times right after it. Each copy sets the same coefficients again, so the picture stays the same.
+Bytes withAScanRepeated(const Bytes& jpeg, int times) {
+    constexpr unsigned char kTable = 0xc4, kScan = 0xda, kEnd = 0xd9;
+    size_t tableAt = 0;
+    for (size_t at = 2; at + 4 <= jpeg.size() && jpeg[at + 1] != kEnd;) {
+        const unsigned char marker = jpeg[at + 1];
+        size_t end = at + 2 + (jpeg[at + 2] << 8 | jpeg[at + 3]);
+        if (marker == kScan) {
+            // Entropy-coded data runs up to the next marker that is neither a stuffed byte nor a restart.
+            while (jpeg[end] != 0xff || jpeg[end + 1] == 0 || (jpeg[end + 1] & 0xf8) == 0xd0) ++end;
+            const unsigned char* band = &jpeg[at + 5 + 2 * jpeg[at + 4]];
+            const bool isFirstAcScan = band[0] > 0 && band[2] >> 4 == 0;
+            if (isFirstAcScan && tableAt != 0) {
+                Bytes file(jpeg.begin(), jpeg.begin() + end);
+                for (int i = 0; i < times; ++i) file.insert(file.end(), jpeg.begin() + tableAt, jpeg.begin() + end);
+                file.insert(file.end(), jpeg.begin() + end, jpeg.end());
+                return file;
+            }
+        }
+        tableAt = marker == kTable ? at : 0;
+        at = end;
+    }
+    ADD_FAILURE() << "no scan of AC coefficients after its own table";
+    return jpeg;
+}
+
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
 TEST(Codecs, ReadWhatOtherProgramsWrite) {
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(sample.file);
@@ -152,6 +232,56 @@ TEST(Codecs, ReadNoFurtherThanTheLastRowOfAPng) {
             ASSERT_EQ(load(image, file), 1);
             EXPECT_EQ(itemsOf(image.pixels), itemsOf(good.pixels));
         }
+    }
+}
+
+TEST(Codecs, SpendOnAHostileImageNoMoreThanOnItsPixels) {
+    // Far more than any of these costs once decoded as it should be, even under a sanitizer, and far less than the
+    // hundred long chunks cost when each is inflated.
+    constexpr double kMostSeconds = 0.5;
+    // Each just below what libpng inflates of one chunk.
+    constexpr uint32_t kLongChunk = 7'990'000;
+    FImage profiled = imageOf(1, 1, 3, {1, 2, 3});
+    const Bytes profile = colourProfile();
+    profiled.iccName = "studio";
+    profiled.iccData.add_array(profile.data(), std::ssize(profile));
+    const Bytes jpeg = fixture("progressive.jpg");
+    const Bytes png = saved(profiled, FImage::PNG());
+
+    struct Case {
+        const char* name;
+        Bytes file;
+        /// The file it must decode as, or nothing when it must be refused.
+        std::optional<Bytes> sameAs;
+    };
+    const Case cases[] = {
+        {"a progressive JPEG with a scan sent a few more times", withAScanRepeated(jpeg, 10), jpeg},
+        {"a JPEG with a scan sent far more often than any encoder does", withAScanRepeated(jpeg, 1000), {}},
+        {"a PNG with a few text chunks", withChunksBeforeTheImage(png, textChunks(2, 100)), png},
+        {"a PNG with a hundred long compressed texts before its image",
+         withChunksBeforeTheImage(png, textChunks(100, kLongChunk)), png},
+        {"a PNG with a hundred more long colour profiles",
+         withChunksBeforeTheImage(png, profileChunks(100, kLongChunk)), png},
+    };
+    for (const auto& [name, file, sameAs] : cases) {
+        SCOPED_TRACE(name);
+        FImage image;
+        const double start = cpuSeconds();
+        const int decoded = load(image, file);
+        EXPECT_LT(cpuSeconds() - start, kMostSeconds);
+        if (!sameAs) {
+            EXPECT_EQ(decoded, 0);
+            continue;
+        }
+        FImage expected;
+        const int codecId = load(expected, *sameAs);
+        ASSERT_NE(codecId, 0);
+        EXPECT_EQ(decoded, codecId);
+        EXPECT_EQ(vec3_t<int>(image.width, image.height, image.channels),
+                  vec3_t<int>(expected.width, expected.height, expected.channels));
+        EXPECT_EQ(itemsOf(image.pixels), itemsOf(expected.pixels));
+        EXPECT_EQ(image.iccName, expected.iccName);
+        EXPECT_EQ(itemsOf(image.iccData), itemsOf(expected.iccData));
     }
 }
 
