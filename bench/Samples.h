@@ -31,6 +31,24 @@ private:
     std::vector<double> _values;
 };
 
+/// Values taken one after each step of a walk, such as the resident size after each picture played. What a step
+/// adds is the slope of the least-squares line through all of them, so that no one value decides it: whether the heap
+/// has just kept or given back a freed block moves a value by some MiB, and the line hardly.
+class Trend {
+public:
+    Trend(std::string what, Samples::Unit unit) : _what(std::move(what)), _unit(unit) {}
+
+    void add(double value) { _values.push_back(value); }
+    /// Prints a line with the slope, the first and last value and the scatter about the line, and answers the slope.
+    /// There must be two values.
+    double report();
+
+private:
+    std::string _what;
+    Samples::Unit _unit;
+    std::vector<double> _values;
+};
+
 /// A size from /proc/PID/status in MiB: "VmRSS" is what the process holds, "VmHWM" the most it has ever held.
 double memoryOf(int pid, const std::string& field);
 

@@ -94,18 +94,15 @@ void measureFrame(Stage& stage, Figures& figures) {
 void measureMemoryGrowth(Stage& stage, Figures& figures) {
     constexpr int kEarly = 5;
     constexpr int kLate = 50;
-    Samples early("resident after playing 5 different pictures", Mebibytes);
-    Samples late("resident after playing 50 different pictures", Mebibytes);
+    Trend resident("resident gained a picture, 5th to 50th", Mebibytes);
     const std::vector<int64_t> pictures = stage.content().publishPlayable(kLate);
     stage.openAllLibrary();
     for (int visit = 1; visit <= kLate; ++visit) {
         GamePlayer player = stage.play(pictures[visit - 1]);
         player.rub(kScribble);
         player.leave();
-        if (visit != kEarly && visit != kLate) continue;
         stage.waitForIcons();
-        (visit == kEarly ? early : late).add(memoryOf(getpid(), "VmRSS"));
+        if (visit >= kEarly) resident.add(memoryOf(getpid(), "VmRSS"));
     }
-    const double before = early.report();
-    figures.memoryGrowth = late.report() - before;
+    figures.memoryGrowth = resident.report() * (kLate - kEarly);
 }

@@ -121,6 +121,7 @@ void Harness::step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) {
         _clock += dt;
         activity().frame(dt);
+        _platform->surface.present();
     }
 }
 

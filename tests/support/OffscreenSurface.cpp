@@ -1,6 +1,7 @@
 #include "tests/support/OffscreenSurface.h"
 
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 
 #include <cstdlib>
 #include <utility>
@@ -65,6 +66,11 @@ void OffscreenSurface::replaceContext() {
     _context = eglCreateContext(_display, _config, EGL_NO_CONTEXT, version);
     require(_context != EGL_NO_CONTEXT, "make a context");
     _makeCurrent();
+}
+
+void OffscreenSurface::present() {
+    // On a pbuffer eglSwapBuffers does nothing.
+    glFinish();
 }
 
 void OffscreenSurface::_makeCurrent() {

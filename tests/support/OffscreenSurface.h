@@ -17,6 +17,10 @@ public:
     void resize(int width, int height);
     /// Destroys the context and makes a new one.
     void replaceContext();
+    /// Ends a frame where a window would show it, and waits until it is drawn, as showing it does with a software
+    /// driver. Without it the driver queues frame after frame, each holding on to what it drew with, deleted textures
+    /// too, and lets go of them at no set time.
+    void present();
 
 private:
     void _makeCurrent();
