@@ -46,7 +46,8 @@ struct ErrorTrap : jpeg_error_mgr {
 struct ScanLimit : jpeg_progress_mgr {
     /// Ten times what a usual encoder writes, and five times what libjpeg's own progression writes for four colours.
     /// A hundred of the costliest scans, which refine a band that holds nothing, take about as long as four decodes of
-    /// a good file of the same size; the 500 that the library's own guard allows would take twenty.
+    /// a good file of the same size; the 500 that the library's other interface allows, when asked to limit scans,
+    /// would take twenty.
     static constexpr int kMostScans = 100;
 
     ScanLimit() : jpeg_progress_mgr{} { progress_monitor = check; }

@@ -204,6 +204,7 @@ TEST(Program, KeepsAStrokeOverWhatStandsAtItsTemporariesNamesAndSaysNothing) {
     const std::string progress = readFile(documents + "s3");
     EXPECT_TRUE(progress.size() > 12 && progress.find_first_not_of('\0', 12) != std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(documents + "sa3")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(documents + "s3i")));
     EXPECT_EQ(readFile(outside), "outside");
     for (const char* name : {"s3~", "sa3~", "s3i~"}) EXPECT_FALSE(fs::exists(fs::symlink_status(documents + name)));
 }
