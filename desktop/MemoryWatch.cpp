@@ -6,9 +6,24 @@
 #include <algorithm>
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's runtime has this, and its compiler's headers do not declare it.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace {
 
 constexpr double kSecondsBetweenLooks = 1;
+
+/// Hands the heap that the process has freed back to the system.
+void trimHeap() {
+#ifdef __SANITIZE_ADDRESS__
+    // There the sanitizer's heap stands in for the C library's, and it holds what is freed for a while before reuse.
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
+}
 
 int64_t residentBytes() {
     int64_t mappedPages = 0;
@@ -32,7 +47,7 @@ bool MemoryWatch::hasPassedLimit(double time) {
 }
 
 void MemoryWatch::releaseFreedMemory() {
-    malloc_trim(0);
+    trimHeap();
     _see(residentBytes());
 }
 

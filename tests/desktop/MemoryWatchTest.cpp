@@ -63,9 +63,6 @@ TEST(MemoryWatch, ReportsEachPassingOfTheLimitOnce) {
 
 // Otherwise one warning would be all that a long session gets.
 TEST(MemoryWatch, GivesBackWhatTheGameFreedSoThatTheNextPassingWarnsAgain) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's heap is not the C library's";
-#endif
     const int64_t limit = FPlatform::getMemoryUsage() + kBlock / 2;
     MemoryWatch watch(limit);
     double time = 0;
