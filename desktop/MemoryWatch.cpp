@@ -6,24 +6,9 @@
 #include <algorithm>
 #include <fstream>
 
-#ifdef __SANITIZE_ADDRESS__
-// The address sanitizer's runtime has this, and its compiler's headers do not declare it.
-extern "C" void __sanitizer_purge_allocator();
-#endif
-
 namespace {
 
 constexpr double kSecondsBetweenLooks = 1;
-
-/// Hands the heap that the process has freed back to the system.
-void trimHeap() {
-#ifdef __SANITIZE_ADDRESS__
-    // There the sanitizer's heap stands in for the C library's, and it holds what is freed for a while before reuse.
-    __sanitizer_purge_allocator();
-#else
-    malloc_trim(0);
-#endif
-}
 
 int64_t residentBytes() {
     int64_t mappedPages = 0;
@@ -47,7 +32,10 @@ bool MemoryWatch::hasPassedLimit(double time) {
 }
 
 void MemoryWatch::releaseFreedMemory() {
-    trimHeap();
+    // Under the address sanitizer this gives back nothing, and nothing more may be done: the sanitizer keeps freed
+    // blocks out of use for a while, which is how it sees a use after free, and right after a warning, when the
+    // library's textures have just gone, is where one is likeliest.
+    malloc_trim(0);
     _see(residentBytes());
 }
 

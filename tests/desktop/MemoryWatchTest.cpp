@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -63,6 +65,9 @@ TEST(MemoryWatch, ReportsEachPassingOfTheLimitOnce) {
 
 // Otherwise one warning would be all that a long session gets.
 TEST(MemoryWatch, GivesBackWhatTheGameFreedSoThatTheNextPassingWarnsAgain) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer holds on to what is freed, to catch its use";
+#endif
     const int64_t limit = FPlatform::getMemoryUsage() + kBlock / 2;
     MemoryWatch watch(limit);
     double time = 0;
@@ -74,6 +79,23 @@ TEST(MemoryWatch, GivesBackWhatTheGameFreedSoThatTheNextPassingWarnsAgain) {
         watch.releaseFreedMemory();
         EXPECT_LT(FPlatform::getMemoryUsage(), limit);
     }
+}
+
+// A block freed before the hand-back must stay out of use, or a read through a pointer that outlived it would find a
+// new block there and go unreported.
+TEST(MemoryWatch, LeavesTheSanitizerItsWatchOverFreedBlocks) {
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "only the sanitizer keeps freed blocks out of use";
+#endif
+    constexpr size_t kSize = 64 << 10;
+    constexpr int kAllocations = 16;
+    void* volatile freed = std::malloc(kSize);
+    std::free(freed);
+    MemoryWatch().releaseFreedMemory();
+    std::vector<void*> allocated;
+    for (int i = 0; i < kAllocations; ++i) allocated.push_back(std::malloc(kSize));
+    EXPECT_EQ(std::ranges::find(allocated, freed), allocated.end());
+    for (void* block : allocated) std::free(block);
 }
 
 // What the game cannot free keeps it above the limit: it is warned again as it grows, and only then.
