@@ -17,4 +17,6 @@ enum class GameLoadFault {
     ActiveSaveStart = 110,
     ActiveSaveWrite = 120,
     RecorderStart = 130,
+    /// The stored progress is there but cannot be read: a game begun without it would replace it.
+    ProgressUnreadable = 140,
 };

@@ -6,6 +6,7 @@
 #include "App/game/GameCamera.h"
 #include "App/game/GameCanvas.h"
 #include "App/services/HContentImage.h"
+#include "App/services/MapFile.h"
 #include "App/services/Url.h"
 #include "mod/core/FObjectsHeap.h"
 #include "mod/ftarvo/FWindow.h"
@@ -95,7 +96,7 @@ private:
     // GameSceneLoading.cpp
     GameLoadFault _loadPicture(bool restart);
     GameLoadFault _loadContent();
-    bool _readProgress(FImage& map) const;
+    MapFile::ReadResult _readProgress(FImage& map) const;
     GameLoadFault _startSavers(bool isContinuing);
     void _createBoard();
     void _addToBoard(engine::Sprite& picture);

@@ -26,7 +26,7 @@ namespace {
 
 constexpr char kLoadSource[] = "bool GameScene::load(const int64_t, const int64_t, bool, const std::string &)";
 enum LoadCode { NoPid = 1041, NoSpid = 1042, PlaneNotOneByte = 1092 };
-constexpr MapFile::ReadCodes kProgressCodes = {.header = 1114, .size = 1117, .data = 1120};
+constexpr MapFile::ReadCodes kProgressCodes = {.header = 1114, .size = 1117, .data = 1120, .open = 1123};
 
 /// How much larger than the picture its shadow is, and where it starts.
 constexpr engine::Size kShadowGrowth{38, 40};
@@ -124,7 +124,9 @@ GameLoadFault GameScene::_loadPicture(bool restart) {
     // Shown completed, and not coloured again: the library listed it before its completion was stored.
     _isCompleted = _isCompletionStored = !restart && isStoredAsCompleted(_pid);
     if (_isCompleted) progress.pixels.fill(GameCanvas::kPainted);
-    const bool isContinuing = !restart && !_isCompleted && _readProgress(progress);
+    const MapFile::ReadResult stored = restart || _isCompleted ? MapFile::ReadResult::Missing : _readProgress(progress);
+    if (stored == MapFile::ReadResult::Unreadable) return GameLoadFault::ProgressUnreadable;
+    const bool isContinuing = stored == MapFile::ReadResult::Read;
 
     const GameLoadFault fault = _canvas.create(plane, _content.values.span(), std::move(progress));
     if (fault != GameLoadFault::None || _isCompleted) return fault;
@@ -151,15 +153,15 @@ GameLoadFault GameScene::_loadContent() {
     return _content.isPlaneWithinPalette() ? GameLoadFault::None : GameLoadFault::IndexPlane;
 }
 
-/// `map` has its size already. False, with the map blank, when there is no stored progress to go on from.
-bool GameScene::_readProgress(FImage& map) const {
+/// `map` has its size already. After anything but Read the map is blank.
+MapFile::ReadResult GameScene::_readProgress(FImage& map) const {
     const vec2_t<int> size{map.width, map.height};
     const MapFile::ReadResult result = MapFile::readProgress(PictureFiles::progress(_pid), map, size);
-    if (result == MapFile::ReadResult::Read) return true;
+    if (result == MapFile::ReadResult::Read) return result;
     if (result != MapFile::ReadResult::Missing) AppUtils::internalError(kLoadSource, kProgressCodes.of(result));
     map.alloc(size.x, size.y, 1);
     map.pixels.fill0();
-    return false;
+    return result;
 }
 
 GameLoadFault GameScene::_startSavers(bool isContinuing) {

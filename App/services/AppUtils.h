@@ -60,8 +60,9 @@ public:
 
     /// Commits the crash-safe saves to the picture they belong to (the setting "asavepid"), or stores its completion
     /// when they hold one (PictureCompletion.h), which frees them for another: call it before a picture's progress is
-    /// read or the savers are started. True when nothing is left to recover. False when the disk refused a write: the
-    /// saves and the setting are then kept for another attempt, and starting the savers would destroy them.
+    /// read or the savers are started. True when nothing is left to recover. False when the disk refused a write, or a
+    /// save could not be read: the saves and the setting are then kept for another attempt, and starting the savers
+    /// would destroy them.
     static bool commitUnfinishedGame();
 
     /// Writes again what the disk refused of the game under way, which the saves still hold in memory, and stores its

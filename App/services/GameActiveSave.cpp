@@ -17,6 +17,9 @@ constexpr char kFileName[] = "asave";
 constexpr int kThumbnailSide = 128;
 constexpr uint8_t kFullyPainted = 255;
 
+constexpr char kInitializeSource[] = "void GameActiveSave::initialize()";
+constexpr int kOpenFailed = 12;
+
 constexpr char kStartSource[] = "bool GameActiveSave::start(int, int)";
 constexpr int kStartHeaderFailed = 31;
 
@@ -31,6 +34,7 @@ constexpr MapFile::WriteCodes kThumbnailCodes = {.open = 108, .header = 115, .da
 constexpr int kRowNotUpdated = 130;
 
 constexpr char kCommitActiveSource[] = "bool GameActiveSave::commitActive(const int64_t)";
+constexpr int kRecoveryUnreadable = 150;
 constexpr int kRecoveryBadSize = 161;
 constexpr int kRecoveryBadData = 165;
 
@@ -68,7 +72,9 @@ bool updateRow(int64_t pid, double progress) {
 }  // namespace
 
 void GameActiveSave::initialize() {
-    _file.open(AppUtils::shared->documentsDirectory + kFileName);
+    if (!_file.open(AppUtils::shared->documentsDirectory + kFileName)) {
+        AppUtils::internalError(kInitializeSource, kOpenFailed);
+    }
 }
 
 bool GameActiveSave::start(int width, int height) {
@@ -136,8 +142,11 @@ bool GameActiveSave::readCompleted(FImageBuffer<uint8_t>& map) {
 TwoSlotFile::ReadResult GameActiveSave::_readSaved(FImageBuffer<uint8_t>& map) {
     using enum TwoSlotFile::ReadResult;
     const TwoSlotFile::ReadResult result = _refused.isEmpty() ? _file.read(map) : map.set(_refused) ? Read : BadSize;
-    if (result == BadSize || result == BadData) {
-        AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
+    switch (result) {
+        case Unreadable: AppUtils::internalError(kCommitActiveSource, kRecoveryUnreadable); break;
+        case BadSize: AppUtils::internalError(kCommitActiveSource, kRecoveryBadSize); break;
+        case BadData: AppUtils::internalError(kCommitActiveSource, kRecoveryBadData); break;
+        default: break;
     }
     return result;
 }

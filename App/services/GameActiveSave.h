@@ -12,7 +12,8 @@ class GameActiveSave {
 public:
     static GameActiveSave shared;
 
-    /// Opens the file. Call once the documents directory is known.
+    /// Opens the file. Call once the documents directory is known. A failure is reported, and the reads and start()
+    /// try again: until one of them can read the file, it is taken to hold a save that is still to be committed.
     void initialize();
 
     /// Discards what the file holds and readies it for maps of this size.
@@ -33,7 +34,8 @@ public:
     bool commit(const FImageBuffer<uint8_t>& map, int64_t pid, double& progress);
 
     /// Commits the last map given to save(), the held one or else the one that an earlier run may have left; true
-    /// when there is none. A save that is damaged beyond use answers false and is discarded.
+    /// when there is none. A save that is damaged beyond use answers false and is discarded; one that cannot be read
+    /// answers false and is kept.
     bool commitActive(int64_t pid);
 
     /// Reads the last map given to save(), as commitActive() does, when it is fully painted, as only a completed
@@ -45,7 +47,7 @@ public:
     bool hasPendingSave() const { return !_refused.isEmpty() || !_file.isEmpty(); }
 
 private:
-    /// Reports a save that is damaged beyond use.
+    /// Reports a save that is damaged beyond use or cannot be read.
     TwoSlotFile::ReadResult _readSaved(FImageBuffer<uint8_t>& map);
 
     TwoSlotFile _file;

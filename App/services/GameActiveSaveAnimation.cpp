@@ -21,7 +21,7 @@ constexpr int kOpenFailed = 10;
 constexpr char kStartSource[] = "GameActiveSaveAnimation.start";
 constexpr int kResizeFailed = 10;
 constexpr int kHeaderFailed = 20;
-constexpr MapFile::ReadCodes kStoredOrderCodes = {.header = 30, .size = 40, .data = 50};
+constexpr MapFile::ReadCodes kStoredOrderCodes = {.header = 30, .size = 40, .data = 50, .open = 60};
 
 constexpr char kBlockCommitSource[] = "GameActiveSaveAnimation.blockCommit";
 constexpr TwoSlotFile::WriteCodes kBlockCommitCodes = {.slotA = 10, .generationA = 20, .slotB = 30, .generationB = 40};
@@ -33,21 +33,22 @@ constexpr int kResetFailed = 40;
 constexpr char kCommitActiveSource[] = "GameActiveSaveAnimation.commitActive";
 constexpr int kRecoveryBadSize = 10;
 constexpr int kRecoveryBadData = 20;
+constexpr int kRecoveryUnreadable = 30;
 
 constexpr char kCommitCompletedSource[] = "GameActiveSaveAnimation.commitCompleted";
 constexpr int kNoMemory = 10;
 
 constexpr char kLoadSource[] = "GameActiveSaveAnimation.loadAnimation";
-constexpr MapFile::ReadCodes kLoadCodes = {.header = 10, .size = 20, .data = 30};
+constexpr MapFile::ReadCodes kLoadCodes = {.header = 10, .size = 20, .data = 30, .open = 40};
 
 /// A missing file is no fault. After a failure `order` is empty.
-bool readOrder(const std::string& path, FImageBuffer<uint8_t>& order, int64_t& stampedCount, const char* source,
-               const MapFile::ReadCodes& codes) {
+MapFile::ReadResult readOrder(const std::string& path, FImageBuffer<uint8_t>& order, int64_t& stampedCount,
+                              const char* source, const MapFile::ReadCodes& codes) {
     const MapFile::ReadResult result = MapFile::readOrder(path, order, stampedCount);
-    if (result == MapFile::ReadResult::Read) return true;
+    if (result == MapFile::ReadResult::Read) return result;
     if (result != MapFile::ReadResult::Missing) AppUtils::internalError(source, codes.of(result));
     order.clear();
-    return false;
+    return result;
 }
 
 int64_t countStamped(const FImageBuffer<uint8_t>& order) {
@@ -76,7 +77,8 @@ bool GameActiveSaveAnimation::start(const FImageBuffer<uint8_t>& map, int64_t pi
     _isRefused = false;
     if (map.isEmpty()) return true;
 
-    if (continuing) _loadStored(pid);
+    // A stored order that cannot be read now would be lost to the new recording, which replaces it.
+    if (continuing && !_loadStored(pid)) return false;
     if (_order.width != map.width || _order.height != map.height) {
         if (!_order.alloc(map.width, map.height, 1)) return false;
         _order.pixels.fill0();
@@ -126,15 +128,19 @@ bool GameActiveSaveAnimation::commitCompleted(int64_t pid, const FImageBuffer<ui
 
 bool GameActiveSaveAnimation::loadAnimation(int64_t pid, FImage& image) {
     int64_t stampedCount = 0;
-    return readOrder(PictureFiles::completedOrder(pid), image, stampedCount, kLoadSource, kLoadCodes);
+    return readOrder(PictureFiles::completedOrder(pid), image, stampedCount, kLoadSource, kLoadCodes) ==
+           MapFile::ReadResult::Read;
 }
 
 TwoSlotFile::ReadResult GameActiveSaveAnimation::_readSaved() {
     using enum TwoSlotFile::ReadResult;
     const TwoSlotFile::ReadResult result = _file.read(_order);
     if (result == Read) _stampedCount = countStamped(_order);
-    if (result == BadSize || result == BadData) {
-        AppUtils::internalError(kCommitActiveSource, result == BadSize ? kRecoveryBadSize : kRecoveryBadData);
+    switch (result) {
+        case Unreadable: AppUtils::internalError(kCommitActiveSource, kRecoveryUnreadable); break;
+        case BadSize: AppUtils::internalError(kCommitActiveSource, kRecoveryBadSize); break;
+        case BadData: AppUtils::internalError(kCommitActiveSource, kRecoveryBadData); break;
+        default: break;
     }
     return result;
 }
@@ -161,9 +167,11 @@ bool GameActiveSaveAnimation::_save() {
     return !_isRefused;
 }
 
-void GameActiveSaveAnimation::_loadStored(int64_t pid) {
-    readOrder(PictureFiles::order(pid), _order, _stampedCount, kStartSource, kStoredOrderCodes);
+bool GameActiveSaveAnimation::_loadStored(int64_t pid) {
+    const MapFile::ReadResult result =
+        readOrder(PictureFiles::order(pid), _order, _stampedCount, kStartSource, kStoredOrderCodes);
     if (_stampedCount < 0 || _stampedCount > _order.pixels.count) _stampedCount = countStamped(_order);
+    return result != MapFile::ReadResult::Unreadable;
 }
 
 void GameActiveSaveAnimation::_catchUp(const FImageBuffer<uint8_t>& map) {

@@ -18,7 +18,8 @@ public:
     void initialize();
 
     /// Begins recording for a picture with this progress map; when `continuing`, after the order stored for it. Painted
-    /// pixels that have no order, because it was lost or damaged, get one row by row.
+    /// pixels that have no order, because it was lost or damaged, get one row by row. False, after a report, when the
+    /// stored order is there but cannot be read.
     bool start(const FImageBuffer<uint8_t>& map, int64_t pid, bool continuing);
 
     /// One block is one stroke: blockCommit() saves the recording if the block added to it.
@@ -47,7 +48,8 @@ public:
     bool commit(int64_t pid, bool done, FImage* out, const std::function<bool()>& confirm = {});
 
     /// Commits the recording under way when the disk refused it, else the last one saved, which an earlier run may
-    /// have left; true when there is none. A save that is damaged beyond use answers false and is discarded.
+    /// have left; true when there is none. A save that is damaged beyond use answers false and is discarded; one that
+    /// cannot be read answers false and is kept.
     bool commitActive(int64_t pid);
 
     /// As commit() with `done`, for the game that ended in `map`, fully painted: from the recording under way, or else
@@ -62,13 +64,14 @@ public:
     static bool loadAnimation(int64_t pid, FImage& image);
 
 private:
-    /// Reads the last saved recording. Reports a save that is damaged beyond use.
+    /// Reads the last saved recording. Reports a save that is damaged beyond use or cannot be read.
     TwoSlotFile::ReadResult _readSaved();
     /// Makes the recording one of `map`'s size: the one under way, else the last one saved, else a new one. The painted
     /// pixels that it lacks get an order row by row.
     bool _takeRecordingOf(const FImageBuffer<uint8_t>& map);
     bool _save();
-    void _loadStored(int64_t pid);
+    /// False when the order is there but cannot be read.
+    bool _loadStored(int64_t pid);
     void _catchUp(const FImageBuffer<uint8_t>& map);
     uint8_t _nextValue();
 

@@ -33,6 +33,10 @@ ReadResult readPixels(const FFile& file, const ProgressHeader& header, int64_t h
     return file.read2(map.pixels.items, map.pixels.count) ? ReadResult::Read : ReadResult::ShortData;
 }
 
+ReadResult failedOpen(const std::string& path) {
+    return FFileUtils::exists(path) ? ReadResult::Unreadable : ReadResult::Missing;
+}
+
 WriteResult write(const std::string& path, FFileUtils::Bytes header, const FImageBuffer<uint8_t>& map) {
     using Step = FFileUtils::WriteResult::Step;
     const FFileUtils::WriteResult result = FFileUtils::writeAtomically(path, {header, map.pixels.span()});
@@ -46,7 +50,7 @@ WriteResult write(const std::string& path, FFileUtils::Bytes header, const FImag
 
 ReadResult readProgress(const std::string& path, FImageBuffer<uint8_t>& map, std::optional<vec2_t<int>> requiredSize) {
     FFile file;
-    if (!file.openr(path)) return ReadResult::Missing;
+    if (!file.openr(path)) return failedOpen(path);
     ProgressHeader header;
     if (!file.read2(&header, sizeof header)) return ReadResult::ShortHeader;
     if (requiredSize && (header.width != requiredSize->x || header.height != requiredSize->y)) {
@@ -62,7 +66,7 @@ WriteResult writeProgress(const std::string& path, const FImageBuffer<uint8_t>& 
 
 ReadResult readOrder(const std::string& path, FImageBuffer<uint8_t>& order, int64_t& stampedCount) {
     FFile file;
-    if (!file.openr(path)) return ReadResult::Missing;
+    if (!file.openr(path)) return failedOpen(path);
     OrderHeader header;
     if (!file.read2(&header, sizeof header)) return ReadResult::ShortHeader;
     stampedCount = header.stampedCount;

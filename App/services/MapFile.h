@@ -14,8 +14,9 @@
 ///     colouring order              the same, then int32 0, int64 number of stamped pixels
 namespace MapFile {
 
-/// After anything but Read the map's pixels mean nothing.
-enum class ReadResult { Read, Missing, ShortHeader, BadSize, ShortData };
+/// After anything but Read the map's pixels mean nothing. Unreadable: the file is there but cannot be opened, so it may
+/// hold a map all the same.
+enum class ReadResult { Read, Missing, ShortHeader, BadSize, ShortData, Unreadable };
 
 /// After a failure the file is as it was before.
 enum class WriteResult { Written, OpenFailed, HeaderFailed, DataFailed };
@@ -25,10 +26,15 @@ struct ReadCodes {
     int header;
     int size;
     int data;
+    int open;
 
     int of(ReadResult failure) const {
-        if (failure == ReadResult::ShortHeader) return header;
-        return failure == ReadResult::BadSize ? size : data;
+        switch (failure) {
+            case ReadResult::ShortHeader: return header;
+            case ReadResult::BadSize: return size;
+            case ReadResult::Unreadable: return open;
+            default: return data;
+        }
     }
 };
 

@@ -58,7 +58,8 @@ TwoSlotFile::WriteResult TwoSlotFile::write(std::span<const uint8_t> pixels) {
 
 TwoSlotFile::ReadResult TwoSlotFile::read(FImageBuffer<uint8_t>& image) {
     Header header;
-    const Slot* slot = _file.readAt(0, &header, sizeof header) ? header.newest() : nullptr;
+    if (const ReadResult result = _readHeader(header); result != ReadResult::Read) return result;
+    const Slot* slot = header.newest();
     if (!slot) return ReadResult::Empty;
     if (header.width <= 0 || header.height <= 0) return _discard(ReadResult::BadSize);
 
@@ -69,8 +70,22 @@ TwoSlotFile::ReadResult TwoSlotFile::read(FImageBuffer<uint8_t>& image) {
 }
 
 bool TwoSlotFile::isEmpty() const {
+    if (!_file.isOpen()) return false;
+    const long long size = _file.getSize();
+    if (size >= 0 && size < kHeaderSize) return true;
     Header header;
-    return !_file.readAt(0, &header, sizeof header) || !header.newest();
+    return _file.readAt(0, &header, sizeof header) && !header.newest();
+}
+
+TwoSlotFile::ReadResult TwoSlotFile::_readHeader(Header& header) {
+    // The file may hold the only copy of a game's strokes: an open that failed once, as at start-up, is tried again,
+    // and a file that still cannot be read is never taken for one that holds nothing.
+    if (!_file.isOpen() && !_file.openrw(_path)) return ReadResult::Unreadable;
+    const long long size = _file.getSize();
+    if (size < 0) return ReadResult::Unreadable;
+    // Shorter than a header only when it was made and nothing was ever written to it.
+    if (size < kHeaderSize) return ReadResult::Empty;
+    return _file.readAt(0, &header, sizeof header) ? ReadResult::Read : ReadResult::Unreadable;
 }
 
 TwoSlotFile::ReadResult TwoSlotFile::_discard(ReadResult damage) {

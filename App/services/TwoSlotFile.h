@@ -42,9 +42,11 @@ public:
         BadSize,
         /// The newest slot does not lie within the file, or cannot be read.
         BadData,
+        /// The file cannot be opened, or its header cannot be read: what it holds is unknown, and it is left as it is.
+        Unreadable,
     };
 
-    /// Opens or creates the file and leaves what it holds. After a failure start() tries again.
+    /// Opens or creates the file and leaves what it holds. After a failure read() and start() try again.
     bool open(const std::string& path);
 
     /// Forgets what the file holds and makes room for images of this size; 0 x 0 only forgets.
@@ -59,7 +61,7 @@ public:
     /// Reads the newest image, whichever run of the program wrote it. A file with an impossible header is emptied.
     ReadResult read(FImageBuffer<uint8_t>& image);
 
-    /// True when read() would find nothing.
+    /// True when read() would find nothing. False for a file that cannot be read, which may hold an image all the same.
     bool isEmpty() const;
 
 private:
@@ -77,6 +79,8 @@ private:
         const Slot* newest() const;
     };
 
+    /// Read, Empty or Unreadable.
+    ReadResult _readHeader(Header& header);
     ReadResult _discard(ReadResult damage);
 
     std::string _path;
