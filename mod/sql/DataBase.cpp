@@ -33,6 +33,11 @@ bool DataBase::connect(const std::string& path, bool* isDamaged) {
     if (result == SQLITE_OK) result = _execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     // A file that was cut short, or has a broken page, fails only where that page is read.
     if (result == SQLITE_OK) result = _checkStructure();
+    // SQLite opens the file or its log for reading alone when it cannot open them for writing, as when the disk fails
+    // an open once, and such a connection would keep no row. Beginning a write finds out about the log, and writes
+    // nothing.
+    if (result == SQLITE_OK && sqlite3_db_readonly(_connection, "main") != 0) result = SQLITE_READONLY;
+    if (result == SQLITE_OK) result = _execute("BEGIN IMMEDIATE; ROLLBACK");
     if (isDamaged) *isDamaged = meansDamage(result);
     if (result == SQLITE_OK) return true;
 

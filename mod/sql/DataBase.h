@@ -24,7 +24,8 @@ public:
     /// Opens the file, creating it when absent, in place of any earlier one, and checks the structure of what it
     /// holds, which reads all of it: about a millisecond for 200 kilobytes. False leaves no connection; `isDamaged`,
     /// when given, then tells whether SQLite found the file damaged (no database, or a page of it broken or missing)
-    /// rather than out of reach, as on a failing disk. A damaged file is left as it was found.
+    /// rather than out of reach, as on a failing disk. A damaged file is left as it was found. A file that can be read
+    /// but not written is out of reach too.
     bool connect(const std::string& path, bool* isDamaged = nullptr);
     void disconnect();
 
