@@ -43,8 +43,9 @@ bool isWrittenInPlace(const std::string& name) {
 }
 
 /// Answers `folder`. A file of another user's would let the game show its progress but save nothing, without a word.
-/// Opening a file neither creates, empties nor changes it; only regular files are tried, since opening another kind
-/// may wait or act.
+/// Each is opened as the game opens it, to read and write: one that can be written but not read would hold strokes
+/// that the game cannot get back. Opening a file neither creates, empties nor changes it; only regular files are
+/// tried, since opening another kind may wait or act.
 std::string withWritableFiles(const std::string& folder) {
     std::vector<fs::path> files;
     std::error_code error;
@@ -53,8 +54,8 @@ std::string withWritableFiles(const std::string& folder) {
     }
     std::ranges::sort(files);
     for (const fs::path& path : files) {
-        const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (file < 0) throw HostError("cannot write to " + path.string() + ": " + std::strerror(errno));
+        const int file = open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0) throw HostError("cannot read and write " + path.string() + ": " + std::strerror(errno));
         close(file);
     }
     return folder;

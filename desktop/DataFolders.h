@@ -7,7 +7,7 @@ class DataFolders {
 public:
     /// Makes "documents" and "cache" in `folder`, or uses the XDG folders when that is empty.
     /// Throws HostError when they cannot be written or are in use, or when a file in "documents" that the game writes
-    /// in place cannot be opened for writing, which names the first such file.
+    /// in place cannot be opened for reading and writing, which names the first such file.
     explicit DataFolders(const std::string& folder);
     ~DataFolders();
     DataFolders(const DataFolders&) = delete;

@@ -135,7 +135,7 @@ TEST(Program, RefusesToStartInOneLineAndTouchesNothing) {
                   "cannot write");
 }
 
-TEST(Program, RefusesAFileThatItWritesInPlaceButCannotWriteAndChangesNone) {
+TEST(Program, RefusesAFileThatItWritesInPlaceButCannotReadAndWriteAndChangesNone) {
     namespace fs = std::filesystem;
     const VirtualDisplay display;
     const std::string data = scratchFolder() + "/another's";
@@ -149,10 +149,15 @@ TEST(Program, RefusesAFileThatItWritesInPlaceButCannotWriteAndChangesNone) {
     for (const char* name : {"asaveAnimation", "s7", "db.damaged-1.sqlite", "folder"}) {
         fs::permissions(documents + name, readOnly);
     }
+    // The player's own, but it would take strokes that could not be read back.
+    fs::permissions(documents + "asave", fs::perms::owner_write);
     const auto changed = fs::last_write_time(documents + "asave");
     const Words asPlayer = asAPlayer();
 
-    expectRefusal({"--data-dir", data}, display.environment(), "cannot write to [^\n]*/documents/asaveAnimation",
+    expectRefusal({"--data-dir", data}, display.environment(),
+                  "cannot read and write [^\n]*/documents/asave: ", asPlayer);
+    fs::permissions(documents + "asave", fs::perms::owner_read | fs::perms::owner_write);
+    expectRefusal({"--data-dir", data}, display.environment(), "cannot read and write [^\n]*/documents/asaveAnimation",
                   asPlayer);
     for (const auto& [name, content] : kept) EXPECT_EQ(readFile(documents + name), content) << name;
     EXPECT_EQ(fs::last_write_time(documents + "asave"), changed);
