@@ -40,13 +40,14 @@ template <class Call>
 long change(Kind kind, std::string_view path, Call call, std::function<void()> tear = {}) {
     const Watch* watch = gWatch;
     if (!watch || tIsInWatcher || !path.starts_with(watch->folder)) return call();
+    if (kind == Kind::Open && std::this_thread::get_id() != watch->thread) return call();
     EXPECT_EQ(std::this_thread::get_id(), watch->thread) << path;
 
     tIsInWatcher = true;
     const bool isAllowed = watch->watcher({kind, std::string(path.substr(watch->folder.size())), std::move(tear)});
     tIsInWatcher = false;
     if (isAllowed) return call();
-    errno = ENOSPC;
+    errno = kind == Kind::Open ? EIO : ENOSPC;
     return -1;
 }
 
@@ -54,18 +55,23 @@ bool exists(const char* path) {
     return access(path, F_OK) == 0;
 }
 
+bool isFolder(const char* path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
 int openFile(const char* path, int flags, va_list rest) {
     const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
     const auto call = [=] { return syscall(SYS_openat, AT_FDCWD, path, flags, mode); };
-    if (!(flags & (O_CREAT | O_TRUNC))) return call();
-    if (!exists(path)) return change(Kind::Create, path, call);
-    return flags & O_TRUNC ? change(Kind::Truncate, path, call) : call();
+    if (!exists(path)) return flags & O_CREAT ? change(Kind::Create, path, call) : call();
+    if (flags & O_TRUNC) return change(Kind::Truncate, path, call);
+    return isFolder(path) ? call() : change(Kind::Open, path, call);
 }
 
 }  // namespace
 
 std::string Change::describe() const {
-    constexpr const char* kVerbs[] = {"create ", "write ", "truncate ", "rename ", "remove "};
+    constexpr const char* kVerbs[] = {"create ", "write ", "truncate ", "rename ", "remove ", "open "};
     return kVerbs[static_cast<int>(kind)] + file;
 }
 

@@ -7,9 +7,11 @@
 /// every change passes through here, SQLite's too, and the game's library knows nothing of it.
 namespace Disk {
 
-/// A call that is about to change a file.
+/// A call that is about to change a file, or to open one that is there.
 struct Change {
-    enum class Kind { Create, Write, Truncate, Rename, Remove };
+    /// Open is any open of a file that is there and that it neither empties nor creates. The others' files, which
+    /// read on threads of their own, are never refused: only the game's main thread is watched for it.
+    enum class Kind { Create, Write, Truncate, Rename, Remove, Open };
 
     Kind kind;
     /// Below the watched folder.
@@ -20,8 +22,8 @@ struct Change {
     std::string describe() const;
 };
 
-/// Answers whether the change may happen; when not, the call fails as on a full disk. What it does to files
-/// itself is not watched.
+/// Answers whether the change may happen; when not, the call fails as on a full disk, or an open as on a disk that
+/// fails to read. What it does to files itself is not watched.
 using Watcher = std::function<bool(const Change&)>;
 
 /// From now on `watcher` is asked about every change below `folder`. An empty one ends the watch. The game

@@ -1,5 +1,6 @@
 // Nothing is lost, wherever a life is cut short or the disk fails it. Each sweep tries every change that the life makes
-// to its files, and then every change by which the next start recovers from a kill.
+// to its files, and then every change by which the next start recovers from a kill. A change that fails may also be
+// the open of a file that is there.
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,14 @@ struct Moment {
     Promises promises{};
 };
 
-/// A life that begins at `beginning`, of which the first `changes` are swept.
+using Kind = Disk::Change::Kind;
+
+/// A life that begins at `beginning`, of which the changes of these kinds, the first ones that it makes, are swept.
 struct Stretch {
     Moment beginning;
-    int changes = 0;
+    std::vector<Kind> kinds{};
+
+    int changes() const { return static_cast<int>(kinds.size()); }
 };
 
 std::string describe(int index, const Disk::Change& change) {
@@ -44,19 +49,22 @@ protected:
         Stretch recovery;
         Life first(_phone, {});
         first.afterNextSavedStroke = [&] { recovery.beginning = _now("a start after a kill", first); };
-        _start(whole.beginning, [&](const Disk::Change&) { return ++whole.changes; });
+        _start(whole.beginning, [&](const Disk::Change& change) { return whole.kinds.push_back(change.kind), true; });
         EXPECT_TRUE(first.play());
 
         Life second(_phone, recovery.beginning.promises);
         second.afterNextSavedStroke = [] { Disk::watch({}, {}); };
-        _start(recovery.beginning, [&](const Disk::Change&) { return ++recovery.changes; });
+        _start(recovery.beginning,
+               [&](const Disk::Change& change) { return recovery.kinds.push_back(change.kind), true; });
         EXPECT_TRUE(second.play());
 
-        std::printf("Sweeping %d changes of a life and %d of a recovery\n", whole.changes, recovery.changes);
+        std::printf("Sweeping %d changes of a life and %d of a recovery, opens included\n", whole.changes(),
+                    recovery.changes());
         return {whole, recovery};
     }
 
-    /// A killed process leaves its files as they are, so one life yields all of the kills.
+    /// A killed process leaves its files as they are, so one life yields all of the kills. One before an open leaves
+    /// what one after the change before it does.
     void sweepKills(const Stretch& stretch) {
         SCOPED_TRACE(stretch.beginning.name);
         Life life(_phone, stretch.beginning.promises);
@@ -64,7 +72,7 @@ protected:
         int changes = 0;
         _start(stretch.beginning, [&](const Disk::Change& change) {
             const int index = changes++;
-            if (index % kShares != GetParam() || index >= stretch.changes) return true;
+            if (index % kShares != GetParam() || index >= stretch.changes() || change.kind == Kind::Open) return true;
             kills.push_back(_now("before " + describe(index, change), life));
             if (change.tear) {
                 change.tear();
@@ -73,7 +81,7 @@ protected:
             return true;
         });
         EXPECT_TRUE(life.play());
-        EXPECT_GE(changes, stretch.changes);
+        EXPECT_GE(changes, stretch.changes());
 
         // A first start that was cut short is made up for by the next.
         for (Moment& kill : kills) {
@@ -82,9 +90,11 @@ protected:
         _expectKept(kills);
     }
 
+    /// A disk fills up at a change that writes.
     void sweepFailures(const Stretch& stretch, bool staysFull) {
         SCOPED_TRACE(stretch.beginning.name);
-        for (int index = GetParam(); index < stretch.changes && !HasFailure(); index += kShares) {
+        for (int index = GetParam(); index < stretch.changes() && !HasFailure(); index += kShares) {
+            if (staysFull && stretch.kinds[index] == Kind::Open) continue;
             _liveThroughFailure(stretch.beginning, index, staysFull);
         }
     }
@@ -105,7 +115,8 @@ private:
                 if (change.tear) change.tear();
                 life.afterNextSavedStroke = [&] { kills.push_back(_now("after the next saved stroke", life)); };
             }
-            const bool isRefused = (isFailing || isFull) && change.kind != Disk::Change::Kind::Remove;
+            // A full disk still opens the files that are there.
+            const bool isRefused = change.kind != Kind::Remove && (isFailing || (isFull && change.kind != Kind::Open));
             life.refusals += isRefused;
             return !isRefused;
         });
