@@ -1,3 +1,5 @@
+#include <sched.h>
+
 #include "App/library/LibraryScene.h"
 #include "App/library/ReturnUrl.h"
 #include "bench/Rows.h"
@@ -13,6 +15,24 @@ using enum Samples::Unit;
 constexpr int kFew = 100;
 constexpr int kMany = 10000;
 constexpr int kColumns = 2;
+
+/// Keeps the calling thread on the core that it runs on, for as long as it lives.
+class CoreHold {
+public:
+    CoreHold() {
+        require(sched_getaffinity(0, sizeof _allowed, &_allowed) == 0, "the cores that this thread may run on");
+        cpu_set_t here;
+        CPU_ZERO(&here);
+        CPU_SET(sched_getcpu(), &here);
+        require(sched_setaffinity(0, sizeof here, &here) == 0, "to keep this thread on its core");
+    }
+    ~CoreHold() { sched_setaffinity(0, sizeof _allowed, &_allowed); }
+    CoreHold(const CoreHold&) = delete;
+    CoreHold& operator=(const CoreHold&) = delete;
+
+private:
+    cpu_set_t _allowed;
+};
 
 FScrollCtrl& gridOf(Stage& stage, int pictures) {
     FScrollCtrl* grid = stage.shownGrid();
@@ -75,6 +95,11 @@ void measureFill(Stage& stage, Figures& figures) {
     LibraryScene& library = stage.openAllLibrary();
 
     for (int round = 0; round < kRounds; ++round) {
+        // The frame before the fill ends waiting for the driver's threads to draw it, and this thread was then often
+        // woken on another core, away from the caches that held the fill's data: such a fill took twice as long, and
+        // one more on the same core took the short time again. Held on one core, the fill takes as long as a
+        // player's in the window.
+        const CoreHold hold;
         // A new layout empties every grid, and refills only that of the open tab.
         library.navigate(ReturnUrl::forGrid(ReturnUrl::kOwn));
         library.node->fRequireComponent<FLayoutRoot>()->updateLayout(true);
