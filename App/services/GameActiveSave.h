@@ -13,7 +13,7 @@ public:
     static GameActiveSave shared;
 
     /// Opens the file. Call once the documents directory is known. A failure is reported, and the reads and start()
-    /// try again: until one of them can read the file, it is taken to hold a save that is still to be committed.
+    /// open it again: until a read gets through, it is taken to hold a save that is still to be committed.
     void initialize();
 
     /// Discards what the file holds and readies it for maps of this size.

@@ -148,7 +148,10 @@ TwoSlotFile::ReadResult GameActiveSaveAnimation::_readSaved() {
 bool GameActiveSaveAnimation::_takeRecordingOf(const FImageBuffer<uint8_t>& map) {
     const auto fits = [&] { return _order.width == map.width && _order.height == map.height; };
     if (fits()) return true;
-    if (_readSaved() != TwoSlotFile::ReadResult::Read || !fits()) {
+    const TwoSlotFile::ReadResult saved = _readSaved();
+    // One that cannot be read now is kept for a later attempt: only a damaged one, which the read emptied, is given up.
+    if (saved != TwoSlotFile::ReadResult::Read && !_file.isEmpty()) return false;
+    if (saved != TwoSlotFile::ReadResult::Read || !fits()) {
         if (!_order.alloc(map.width, map.height, 1)) {
             AppUtils::internalError(kCommitCompletedSource, kNoMemory);
             return false;

@@ -14,7 +14,8 @@ class GameActiveSaveAnimation {
 public:
     static GameActiveSaveAnimation shared;
 
-    /// Opens the file. Call once the documents directory is known.
+    /// Opens the file. Call once the documents directory is known. A failure is reported, and the reads and start()
+    /// open it again: until a read gets through, it is taken to hold a recording that is still to be committed.
     void initialize();
 
     /// Begins recording for a picture with this progress map; when `continuing`, after the order stored for it. Painted
@@ -54,7 +55,7 @@ public:
 
     /// As commit() with `done`, for the game that ended in `map`, fully painted: from the recording under way, or else
     /// from the last one saved, which an earlier run may have left. The pixels that that one lacks get an order row by
-    /// row.
+    /// row. A last one saved that cannot be read answers false, and is kept.
     bool commitCompleted(int64_t pid, const FImageBuffer<uint8_t>& map, const std::function<bool()>& confirm);
 
     /// Whether a recording still waits to be committed. While one does, "asavepid" must stay.
@@ -67,7 +68,7 @@ private:
     /// Reads the last saved recording. Reports a save that is damaged beyond use or cannot be read.
     TwoSlotFile::ReadResult _readSaved();
     /// Makes the recording one of `map`'s size: the one under way, else the last one saved, else a new one. The painted
-    /// pixels that it lacks get an order row by row.
+    /// pixels that it lacks get an order row by row. False when the last one saved is there but cannot be read.
     bool _takeRecordingOf(const FImageBuffer<uint8_t>& map);
     bool _save();
     /// False when the order is there but cannot be read.

@@ -1,6 +1,7 @@
 #include "App/services/MapFile.h"
 
 #include <bit>
+#include <cerrno>
 
 #include "mod/core/FFile.h"
 #include "mod/core/FFileUtils.h"
@@ -33,8 +34,9 @@ ReadResult readPixels(const FFile& file, const ProgressHeader& header, int64_t h
     return file.read2(map.pixels.items, map.pixels.count) ? ReadResult::Read : ReadResult::ShortData;
 }
 
-ReadResult failedOpen(const std::string& path) {
-    return FFileUtils::exists(path) ? ReadResult::Unreadable : ReadResult::Missing;
+/// What an open that just failed means, by the errno that it left.
+ReadResult failedOpen() {
+    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
 }
 
 WriteResult write(const std::string& path, FFileUtils::Bytes header, const FImageBuffer<uint8_t>& map) {
@@ -50,7 +52,7 @@ WriteResult write(const std::string& path, FFileUtils::Bytes header, const FImag
 
 ReadResult readProgress(const std::string& path, FImageBuffer<uint8_t>& map, std::optional<vec2_t<int>> requiredSize) {
     FFile file;
-    if (!file.openr(path)) return failedOpen(path);
+    if (!file.openr(path)) return failedOpen();
     ProgressHeader header;
     if (!file.read2(&header, sizeof header)) return ReadResult::ShortHeader;
     if (requiredSize && (header.width != requiredSize->x || header.height != requiredSize->y)) {
@@ -66,7 +68,7 @@ WriteResult writeProgress(const std::string& path, const FImageBuffer<uint8_t>& 
 
 ReadResult readOrder(const std::string& path, FImageBuffer<uint8_t>& order, int64_t& stampedCount) {
     FFile file;
-    if (!file.openr(path)) return failedOpen(path);
+    if (!file.openr(path)) return failedOpen();
     OrderHeader header;
     if (!file.read2(&header, sizeof header)) return ReadResult::ShortHeader;
     stampedCount = header.stampedCount;

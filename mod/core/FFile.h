@@ -14,7 +14,7 @@ public:
     FFile& operator=(const FFile&) = delete;
     virtual ~FFile();
 
-    /// Opens for reading. Like the others, it closes the previous file first.
+    /// Opens for reading. Like the others, it closes the previous file first, and when it fails errno says why.
     bool openr(const std::string& path);
     /// Opens for writing, creating or emptying the file.
     bool openw(const std::string& path);
