@@ -9,8 +9,8 @@ namespace Disk {
 
 /// A call that is about to change a file, or to open one that is there.
 struct Change {
-    /// Open is any open of a file that is there and that it neither empties nor creates. The others' files, which
-    /// read on threads of their own, are never refused: only the game's main thread is watched for it.
+    /// Open is any open of a file that is there, which it does not empty. Opens on other threads, such as the icon
+    /// loader's, are never refused.
     enum class Kind { Create, Write, Truncate, Rename, Remove, Open };
 
     Kind kind;

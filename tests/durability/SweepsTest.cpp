@@ -90,7 +90,7 @@ protected:
         _expectKept(kills);
     }
 
-    /// A disk fills up at a change that writes.
+    /// A disk that fills up does so at a change that writes; it still opens the files that are there.
     void sweepFailures(const Stretch& stretch, bool staysFull) {
         SCOPED_TRACE(stretch.beginning.name);
         for (int index = GetParam(); index < stretch.changes() && !HasFailure(); index += kShares) {
