@@ -32,9 +32,15 @@ struct ErrorTrap : jpeg_error_mgr {
 
     [[noreturn]] static void fail(j_common_ptr codec) { std::longjmp(static_cast<ErrorTrap*>(codec->err)->exit, 1); }
 
-    // Of data that is cut short libjpeg only warns, and paints the rest of the picture grey.
+    // Of data that is cut short libjpeg only warns, and paints the rest of the picture grey. Of scans out of order,
+    // such as one sent again, it warns too and decodes each of them over the whole picture: no encoder writes that.
     static void onMessage(j_common_ptr codec, int) {
-        if (codec->err->msg_code == JWRN_JPEG_EOF || codec->err->msg_code == JWRN_HIT_MARKER) fail(codec);
+        switch (codec->err->msg_code) {
+            case JWRN_JPEG_EOF:
+            case JWRN_HIT_MARKER:
+            case JWRN_BOGUS_PROGRESSION: fail(codec);
+            default: break;
+        }
     }
 
     std::jmp_buf exit;
