@@ -46,14 +46,18 @@ struct ErrorTrap : jpeg_error_mgr {
     std::jmp_buf exit;
 };
 
-/// Stops a file with far more scans than any encoder writes, as damaged: each scan makes libjpeg go over the whole
-/// picture again, so a small file that repeats one scan could otherwise cost minutes. A progressive file from a
-/// usual encoder has about ten scans, one that is not progressive at most one for each colour.
+/// Stops a file with far more scans than any encoder writes, as damaged: each scan makes libjpeg go over the blocks of
+/// its colours again. A progressive file from a usual encoder has about ten scans, one that is not progressive at most
+/// one for each colour. Scans out of order never get this far (see ErrorTrap): what is left for this limit are scans
+/// that libjpeg takes, which send a band bit by bit or send a whole band once more.
 struct ScanLimit : jpeg_progress_mgr {
     /// Ten times what a usual encoder writes, and five times what libjpeg's own progression writes for four colours.
-    /// A hundred of the costliest scans, which refine a band that holds nothing, take about as long as four decodes of
-    /// a good file of the same size; the 500 that the library's other interface allows, when asked to limit scans,
-    /// would take twenty.
+    /// At 2048 x 2048 pixels, where libjpeg's own progression of a colour picture decodes in about 30 ms (100 ms
+    /// arithmetic-coded), a legal script of 100 scans of one grey takes 60 ms (140 ms). A hundred scans that send a
+    /// band again with no data, which only arithmetic coding takes without a warning, take 0.12 s for one colour's AC
+    /// band, 0.45 s for the DC of three colours at full size and 1.7 s for four. Scans that carry data cost what their
+    /// data cost: 50 MB of them, coded arithmetically, 6 s. The 500 that the library's other interface allows, when
+    /// asked to limit scans, would take five times as long.
     static constexpr int kMostScans = 100;
 
     ScanLimit() : jpeg_progress_mgr{} { progress_monitor = check; }
