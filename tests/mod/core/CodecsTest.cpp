@@ -1,10 +1,12 @@
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -191,6 +193,11 @@ Bytes withTheLastScanRepeatedUpTo(const Bytes& jpeg, int scans, bool withData) {
     return withAScanRepeated(jpeg, -1, scans - std::ssize(scansOf(jpeg)), withData);
 }
 
+/// The same JPEG file, with copies of its first scan's header, without data, up to `scans` scans.
+Bytes withTheFirstScanRepeatedUpTo(const Bytes& jpeg, int scans) {
+    return withAScanRepeated(jpeg, 0, scans - std::ssize(scansOf(jpeg)), false);
+}
+
 /// How libjpeg's own encoder is to write a file: its one scan, its own progression, or the scans given; and with
 /// Huffman or arithmetic coding.
 struct JpegScript {
@@ -199,13 +206,22 @@ struct JpegScript {
     bool isArithmetic = false;
 };
 
-jpeg_scan_info scanOf(int component, int firstCoefficient, int lastCoefficient, int bitAbove, int bit) {
-    return {.comps_in_scan = 1,
-            .component_index = {component},
-            .Ss = firstCoefficient,
-            .Se = lastCoefficient,
-            .Ah = bitAbove,
-            .Al = bit};
+/// A scan of the colours `components`, all in one scan when there are several.
+jpeg_scan_info scanOf(std::initializer_list<int> components, int firstCoefficient, int lastCoefficient, int bitAbove,
+                      int bit) {
+    jpeg_scan_info scan{.comps_in_scan = static_cast<int>(components.size()),
+                        .component_index = {},
+                        .Ss = firstCoefficient,
+                        .Se = lastCoefficient,
+                        .Ah = bitAbove,
+                        .Al = bit};
+    std::copy(components.begin(), components.end(), scan.component_index);
+    return scan;
+}
+
+/// A scan that is not progressive, of the colours `components`.
+jpeg_scan_info sequentialScanOf(std::initializer_list<int> components) {
+    return scanOf(components, 0, 63, 0, 0);
 }
 
 /// Libjpeg's encoder set up for `script`, at its default quality; `write` gives it the picture and finishes.
@@ -220,7 +236,7 @@ Bytes encodedByLibjpeg(int side, int channels, const JpegScript& script,
     jpeg_mem_dest(&codec, &buffer, &size);
     codec.image_width = codec.image_height = side;
     codec.input_components = channels;
-    codec.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    codec.in_color_space = channels == 1 ? JCS_GRAYSCALE : channels == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&codec);
     if (script.isProgressive) jpeg_simple_progression(&codec);
     if (!script.scans.empty()) {
@@ -283,17 +299,16 @@ Bytes everyAcCoefficientThree(int side, const JpegScript& script) {
     });
 }
 
-/// One grey component of exactly 100 scans, which libjpeg's encoder takes: coefficients 0 to 8 each sent first at bit
-/// 10 and then refined bit by bit, then 9 to 63 at once.
-std::vector<jpeg_scan_info> aLegalHundredScans() {
-    constexpr int kRefinedCoefficients = 9;
+/// One grey component of a script that libjpeg's encoder takes: coefficients 0 to `refined` - 1 each sent first at bit
+/// 10 and then refined bit by bit, then the rest at once. That is 11 scans for each refined coefficient, and one more.
+std::vector<jpeg_scan_info> aLegalScript(int refined) {
     constexpr int kFirstBit = 10;
     std::vector<jpeg_scan_info> scans;
-    for (int coefficient = 0; coefficient < kRefinedCoefficients; ++coefficient) {
-        scans.push_back(scanOf(0, coefficient, coefficient, 0, kFirstBit));
-        for (int bit = kFirstBit; bit > 0; --bit) scans.push_back(scanOf(0, coefficient, coefficient, bit, bit - 1));
+    for (int coefficient = 0; coefficient < refined; ++coefficient) {
+        scans.push_back(scanOf({0}, coefficient, coefficient, 0, kFirstBit));
+        for (int bit = kFirstBit; bit > 0; --bit) scans.push_back(scanOf({0}, coefficient, coefficient, bit, bit - 1));
     }
-    scans.push_back(scanOf(0, kRefinedCoefficients, 63, 0, 0));
+    scans.push_back(scanOf({0}, refined, 63, 0, 0));
     return scans;
 }
 
@@ -378,9 +393,17 @@ TEST(Codecs, SpendOnAHostileImageNoMoreThanOnItsPixels) {
     const FImage colour = stripes(kSide, 3), grey = stripes(kSide, 1);
     const JpegScript progression{.isProgressive = true}, arithmetic{.isProgressive = true, .isArithmetic = true};
     // The AC coefficients' higher bits in one scan, and their last bit in the next.
-    const JpegScript refined{.scans = {scanOf(0, 0, 0, 0, 0), scanOf(0, 1, 63, 0, 1), scanOf(0, 1, 63, 1, 0)}};
-    // Coefficients sent whole: libjpeg takes such a scan again without a word.
-    const JpegScript spectral{.scans = {scanOf(0, 0, 0, 0, 0), scanOf(0, 1, 63, 0, 0)}};
+    const JpegScript refined{.scans = {scanOf({0}, 0, 0, 0, 0), scanOf({0}, 1, 63, 0, 1), scanOf({0}, 1, 63, 1, 0)}};
+    // Four colours' DC coefficients sent whole in one scan, then each colour's AC coefficients: libjpeg would take
+    // that first scan again without a word, and in arithmetic coding with no data.
+    const FImage cmyk = stripes(kSide, 4);
+    const JpegScript cmykDc{.scans = {scanOf({0, 1, 2, 3}, 0, 0, 0, 0), scanOf({0}, 1, 63, 0, 0),
+                                      scanOf({1}, 1, 63, 0, 0), scanOf({2}, 1, 63, 0, 0), scanOf({3}, 1, 63, 0, 0)},
+                            .isArithmetic = true};
+    // Not progressive: three colours in one scan, then the fourth.
+    const JpegScript cmykSequential{.scans = {sequentialScanOf({0, 1, 2}), sequentialScanOf({3})},
+                                    .isArithmetic = true};
+    constexpr int kRefinedOfAHundred = 9, kRefinedOfMore = 11;
 
     struct Case {
         const char* name;
@@ -392,8 +415,12 @@ TEST(Codecs, SpendOnAHostileImageNoMoreThanOnItsPixels) {
         {"libjpeg's own progression", encodedByLibjpeg(colour, progression), encodedByLibjpeg(colour, {})},
         {"libjpeg's own progression, arithmetic-coded", encodedByLibjpeg(colour, arithmetic),
          encodedByLibjpeg(colour, {})},
-        {"a legal script of exactly 100 scans", encodedByLibjpeg(grey, {.scans = aLegalHundredScans()}),
+        {"a legal script of exactly 100 scans", encodedByLibjpeg(grey, {.scans = aLegalScript(kRefinedOfAHundred)}),
          encodedByLibjpeg(grey, {})},
+        {"four colours' DC sent whole and then each colour's AC", encodedByLibjpeg(cmyk, cmykDc),
+         encodedByLibjpeg(cmyk, {})},
+        {"three colours in one scan that is not progressive and the fourth in another",
+         encodedByLibjpeg(cmyk, cmykSequential), encodedByLibjpeg(cmyk, {})},
         {"a progressive JPEG with a scan sent a few more times, which libjpeg calls out of order",
          withAScanRepeated(fixture("progressive.jpg"), 1, 10),
          {}},
@@ -403,8 +430,15 @@ TEST(Codecs, SpendOnAHostileImageNoMoreThanOnItsPixels) {
         {"a JPEG whose refinement of a whole band comes again up to 100 scans, each decoding cleanly",
          withTheLastScanRepeatedUpTo(everyAcCoefficientThree(kSide, refined), kScans, true),
          {}},
-        {"a JPEG with a scan that libjpeg takes again sent far more often than any encoder does",
-         withAScanRepeated(encodedByLibjpeg(grey, spectral), 0, 1000),
+        {"an arithmetic-coded JPEG whose first scan of four colours' whole DC comes again up to 100 scans, with no "
+         "data",
+         withTheFirstScanRepeatedUpTo(encodedByLibjpeg(cmyk, cmykDc), kScans),
+         {}},
+        {"an arithmetic-coded JPEG that is not progressive whose scan of three colours comes again up to 100 scans",
+         withTheFirstScanRepeatedUpTo(encodedByLibjpeg(cmyk, cmykSequential), kScans),
+         {}},
+        {"a legal script of more scans than any encoder writes",
+         encodedByLibjpeg(grey, {.scans = aLegalScript(kRefinedOfMore)}),
          {}},
         {"a PNG with a few text chunks", withChunksBeforeTheImage(png, textChunks(2, 100)), png},
         {"a PNG with a hundred long compressed texts before its image",
