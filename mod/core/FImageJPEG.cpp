@@ -57,7 +57,7 @@ struct ScanCheck : jpeg_progress_mgr {
     /// What it still bounds are legal scripts, each scan of which costs a pass over the blocks of its colours. At 2048
     /// x 2048 pixels, where that progression of a colour picture decodes in about 30 ms (100 ms arithmetic-coded), a
     /// legal script of 100 scans of one grey takes 60 ms (140 ms), and one of 99 scans of four colours,
-    /// arithmetic-coded with every scan's data left out, 145 ms: a good arithmetic-coded file of those colours takes
+    /// arithmetic-coded with every scan's data left out, 140 ms: a good arithmetic-coded file of those colours takes
     /// 430 ms. The 500 that the library's other interface allows, when asked to limit scans, would take five times as
     /// long.
     static constexpr int kMostScans = 100;
