@@ -36,8 +36,9 @@ public:
         bool save(const FImage& image, FHeap<unsigned char>& out) const override;
     };
 
-    /// 1 (grey), 3 (RGB) or 4 (CMYK) channels. Only a profile that fits one marker is read or can be written. A file of
-    /// far more scans than any encoder writes is refused.
+    /// 1 (grey), 3 (RGB) or 4 (CMYK) channels. Only a profile that fits one marker is read or can be written. A file
+    /// that libjpeg finds cut short or with scans out of order is refused, and so is one that sends a coefficient or a
+    /// colour again, or that has far more scans than any encoder writes.
     class JPEG : public Packer {
     public:
         static constexpr int kCodecId = 2;

@@ -2,6 +2,7 @@
 // setjmp, and the functions called after it keep only plain locals.
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -32,30 +33,67 @@ struct ErrorTrap : jpeg_error_mgr {
 
     [[noreturn]] static void fail(j_common_ptr codec) { std::longjmp(static_cast<ErrorTrap*>(codec->err)->exit, 1); }
 
-    // Of data that is cut short libjpeg only warns, and paints the rest of the picture grey.
+    // Of data that is cut short libjpeg only warns, and paints the rest of the picture grey. Of scans out of order,
+    // such as one sent again, it warns too and decodes each of them over the whole picture: no encoder writes that.
     static void onMessage(j_common_ptr codec, int) {
-        if (codec->err->msg_code == JWRN_JPEG_EOF || codec->err->msg_code == JWRN_HIT_MARKER) fail(codec);
+        switch (codec->err->msg_code) {
+            case JWRN_JPEG_EOF:
+            case JWRN_HIT_MARKER:
+            case JWRN_BOGUS_PROGRESSION: fail(codec);
+            default: break;
+        }
     }
 
     std::jmp_buf exit;
 };
 
-/// Stops a file with far more scans than any encoder writes, as damaged: each scan makes libjpeg go over the whole
-/// picture again, so a small file that repeats one scan could otherwise cost minutes. A progressive file from a
-/// usual encoder has about ten scans, one that is not progressive at most one for each colour.
-struct ScanLimit : jpeg_progress_mgr {
+/// Refuses, as damaged, the scans that libjpeg takes without a warning although the format forbids them and its own
+/// encoder will not write them: a first scan of a coefficient that an earlier scan has already sent down to its last
+/// bit, and in a file that is not progressive a second scan of a colour. Each would make libjpeg go over the blocks of
+/// its colours again. With the scans that libjpeg calls out of order (see ErrorTrap), no bit of any coefficient can
+/// then come twice, and what is left for the limit on scans are legal scripts that send bands bit by bit.
+struct ScanCheck : jpeg_progress_mgr {
     /// Ten times what a usual encoder writes, and five times what libjpeg's own progression writes for four colours.
-    /// A hundred of the costliest scans, which refine a band that holds nothing, take about as long as four decodes of
-    /// a good file of the same size; the 500 that the library's other interface allows, when asked to limit scans,
-    /// would take twenty.
+    /// What it still bounds are legal scripts, each scan of which costs a pass over the blocks of its colours. At 2048
+    /// x 2048 pixels, where that progression of a colour picture decodes in about 30 ms (100 ms arithmetic-coded), a
+    /// legal script of 100 scans of one grey takes 60 ms (140 ms), and one of 99 scans of four colours,
+    /// arithmetic-coded with every scan's data left out, 140 ms: a good arithmetic-coded file of those colours takes
+    /// 430 ms. The 500 that the library's other interface allows, when asked to limit scans, would take five times as
+    /// long.
     static constexpr int kMostScans = 100;
 
-    ScanLimit() : jpeg_progress_mgr{} { progress_monitor = check; }
+    ScanCheck() : jpeg_progress_mgr{} { progress_monitor = check; }
 
-    // libjpeg calls this before it reads each further piece of the file, so before every scan.
+    // libjpeg calls this before it reads each further piece of the file, so at least once for every scan after its
+    // header has been read: the scan's parameters are set by then, and coef_bits already holds the scan's own bit, so
+    // what earlier scans sent is kept here.
     static void check(j_common_ptr codec) {
-        if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > kMostScans) ErrorTrap::fail(codec);
+        auto* self = static_cast<ScanCheck*>(codec->progress);
+        const auto* decoder = reinterpret_cast<j_decompress_ptr>(codec);
+        if (decoder->input_scan_number == self->checkedScan) return;
+        self->checkedScan = decoder->input_scan_number;
+        if (self->checkedScan > kMostScans || !self->isNew(*decoder)) ErrorTrap::fail(codec);
     }
+
+    // Whether the scan that was just read sends no coefficient again, and takes note of what it sends whole.
+    bool isNew(const jpeg_decompress_struct& decoder) {
+        constexpr std::uint64_t kAll = ~std::uint64_t{0};
+        constexpr int kLast = DCTSIZE2 - 1;
+        // libjpeg has checked a progressive scan's band; a scan that is not progressive sends every coefficient whole.
+        const bool isProgressive = decoder.progressive_mode;
+        const std::uint64_t band = isProgressive ? (kAll >> (kLast - decoder.Se)) & (kAll << decoder.Ss) : kAll;
+        const bool isFirst = !isProgressive || decoder.Ah == 0, isWhole = !isProgressive || decoder.Al == 0;
+        for (int i = 0; i < decoder.comps_in_scan; ++i) {
+            if (isFirst && (whole[decoder.cur_comp_info[i]->component_index] & band) != 0) return false;
+        }
+        if (!isWhole) return true;
+        for (int i = 0; i < decoder.comps_in_scan; ++i) whole[decoder.cur_comp_info[i]->component_index] |= band;
+        return true;
+    }
+
+    /// For each colour, one bit for each coefficient, in zigzag order, that a scan has sent down to its last bit.
+    std::uint64_t whole[MAX_COMPONENTS]{};
+    int checkedScan = 0;
 };
 
 /// Lets libjpeg write straight into a heap. Its own memory destination loses the buffer when encoding fails.
@@ -153,12 +191,12 @@ bool FImage::JPEG::load(FImage& image, const unsigned char* data, long long n) c
     if (n <= 0) return false;
 
     ErrorTrap trap;
-    ScanLimit scanLimit;
+    ScanCheck scanCheck;
     FDestroyable<jpeg_decompress_struct> codec({}, [](auto& made) { jpeg_destroy_decompress(&made); });
     codec.value.err = &trap;
     if (setjmp(trap.exit)) return false;
     jpeg_create_decompress(&codec.value);
-    codec.value.progress = &scanLimit;
+    codec.value.progress = &scanCheck;
     jpeg_mem_src(&codec.value, data, static_cast<unsigned long>(n));
     return decode(codec.value, image);
 }

@@ -1,9 +1,17 @@
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+
+// These need <cstdio> before them.
+#include <jpeglib.h>
 
 #include "tests/mod/core/CoreTesting.h"
 
@@ -143,31 +151,165 @@ Bytes withChunksBeforeTheImage(const Bytes& png, const Bytes& chunks) {
     return file;
 }
 
-/// The progressive JPEG file with its first scan of AC coefficients, and the Huffman table before it, sent again
-/// `times` times right after it. Each copy sets the same coefficients again, so the picture stays the same.
-Bytes withAScanRepeated(const Bytes& jpeg, int times) {
+/// Where one scan of a JPEG file lies: the Huffman table right before it, if any, its header, its data and its end.
+struct ScanBytes {
+    size_t from, header, data, end;
+};
+
+std::vector<ScanBytes> scansOf(const Bytes& jpeg) {
     constexpr unsigned char kTable = 0xc4, kScan = 0xda, kEnd = 0xd9;
+    std::vector<ScanBytes> scans;
     size_t tableAt = 0;
     for (size_t at = 2; at + 4 <= jpeg.size() && jpeg[at + 1] != kEnd;) {
         const unsigned char marker = jpeg[at + 1];
-        size_t end = at + 2 + (jpeg[at + 2] << 8 | jpeg[at + 3]);
+        const size_t data = at + 2 + (jpeg[at + 2] << 8 | jpeg[at + 3]);
+        size_t end = data;
         if (marker == kScan) {
             // Entropy-coded data runs up to the next marker that is neither a stuffed byte nor a restart.
             while (jpeg[end] != 0xff || jpeg[end + 1] == 0 || (jpeg[end + 1] & 0xf8) == 0xd0) ++end;
-            const unsigned char* band = &jpeg[at + 5 + 2 * jpeg[at + 4]];
-            const bool isFirstAcScan = band[0] > 0 && band[2] >> 4 == 0;
-            if (isFirstAcScan && tableAt != 0) {
-                Bytes file(jpeg.begin(), jpeg.begin() + end);
-                for (int i = 0; i < times; ++i) file.insert(file.end(), jpeg.begin() + tableAt, jpeg.begin() + end);
-                file.insert(file.end(), jpeg.begin() + end, jpeg.end());
-                return file;
-            }
+            scans.push_back({tableAt != 0 ? tableAt : at, at, data, end});
         }
         tableAt = marker == kTable ? at : 0;
         at = end;
     }
-    ADD_FAILURE() << "no scan of AC coefficients after its own table";
-    return jpeg;
+    return scans;
+}
+
+/// The JPEG file with its scan number `scan` (from 0; -1 is the last) sent again `copies` times right after it, each
+/// copy with the Huffman table before it and, unless `withData` is false, with its data.
+Bytes withAScanRepeated(const Bytes& jpeg, int scan, int copies, bool withData = true) {
+    const std::vector<ScanBytes> scans = scansOf(jpeg);
+    const ScanBytes& repeated = scans.at(scan < 0 ? scans.size() + scan : scan);
+    Bytes file(jpeg.begin(), jpeg.begin() + repeated.end);
+    for (int i = 0; i < copies; ++i) {
+        file.insert(file.end(), jpeg.begin() + repeated.from, jpeg.begin() + (withData ? repeated.end : repeated.data));
+    }
+    file.insert(file.end(), jpeg.begin() + repeated.end, jpeg.end());
+    return file;
+}
+
+/// The same JPEG file, with more copies of its last scan, header alone or with data, up to `scans` scans.
+Bytes withTheLastScanRepeatedUpTo(const Bytes& jpeg, int scans, bool withData) {
+    return withAScanRepeated(jpeg, -1, scans - std::ssize(scansOf(jpeg)), withData);
+}
+
+/// The same JPEG file, with copies of its first scan's header, without data, up to `scans` scans.
+Bytes withTheFirstScanRepeatedUpTo(const Bytes& jpeg, int scans) {
+    return withAScanRepeated(jpeg, 0, scans - std::ssize(scansOf(jpeg)), false);
+}
+
+/// How libjpeg's own encoder is to write a file: its one scan, its own progression, or the scans given; and with
+/// Huffman or arithmetic coding.
+struct JpegScript {
+    bool isProgressive = false;
+    std::vector<jpeg_scan_info> scans{};
+    bool isArithmetic = false;
+};
+
+/// A scan of the colours `components`, all in one scan when there are several.
+jpeg_scan_info scanOf(std::initializer_list<int> components, int firstCoefficient, int lastCoefficient, int bitAbove,
+                      int bit) {
+    jpeg_scan_info scan{.comps_in_scan = static_cast<int>(components.size()),
+                        .component_index = {},
+                        .Ss = firstCoefficient,
+                        .Se = lastCoefficient,
+                        .Ah = bitAbove,
+                        .Al = bit};
+    std::copy(components.begin(), components.end(), scan.component_index);
+    return scan;
+}
+
+/// A scan that is not progressive, of the colours `components`.
+jpeg_scan_info sequentialScanOf(std::initializer_list<int> components) {
+    return scanOf(components, 0, 63, 0, 0);
+}
+
+/// Libjpeg's encoder set up for `script`, at its default quality; `write` gives it the picture and finishes.
+Bytes encodedByLibjpeg(int side, int channels, const JpegScript& script,
+                       const std::function<void(jpeg_compress_struct&)>& write) {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct codec{};
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&codec);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&codec, &buffer, &size);
+    codec.image_width = codec.image_height = side;
+    codec.input_components = channels;
+    codec.in_color_space = channels == 1 ? JCS_GRAYSCALE : channels == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&codec);
+    if (script.isProgressive) jpeg_simple_progression(&codec);
+    if (!script.scans.empty()) {
+        codec.scan_info = script.scans.data();
+        codec.num_scans = static_cast<int>(script.scans.size());
+    }
+    codec.arith_code = script.isArithmetic;
+    write(codec);
+    jpeg_destroy_compress(&codec);
+    Bytes file(buffer, buffer + size);
+    std::free(buffer);
+    return file;
+}
+
+/// A picture of diagonal stripes in squares, which leaves something in most of the coefficients.
+FImage stripes(int side, int channels) {
+    constexpr int kSquare = 37;
+    FImage image;
+    EXPECT_TRUE(image.alloc(side, side, channels));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            for (int c = 0; c < channels; ++c) {
+                image.pixelAt(x, y)[c] = static_cast<unsigned char>((x + 3 * y + 70 * c) * (x / kSquare + y / kSquare));
+            }
+        }
+    }
+    return image;
+}
+
+Bytes encodedByLibjpeg(const FImage& picture, const JpegScript& script) {
+    return encodedByLibjpeg(picture.width, picture.channels, script, [&](jpeg_compress_struct& codec) {
+        jpeg_start_compress(&codec, TRUE);
+        for (int y = 0; y < picture.height; ++y) {
+            JSAMPROW row = const_cast<JSAMPROW>(picture.pixelAt(0, y));
+            jpeg_write_scanlines(&codec, &row, 1);
+        }
+        jpeg_finish_compress(&codec);
+    });
+}
+
+/// A grey picture whose every block holds a DC coefficient of 0 and AC coefficients of 3. Once a first scan at bit 1
+/// has sent them all, a scan that refines them carries one correction bit for each and adds no coefficient.
+Bytes everyAcCoefficientThree(int side, const JpegScript& script) {
+    constexpr int kBlock = 8;
+    constexpr JCOEF kAc = 3;
+    return encodedByLibjpeg(side, 1, script, [&](jpeg_compress_struct& codec) {
+        const auto blocks = static_cast<JDIMENSION>((side + kBlock - 1) / kBlock);
+        const auto common = reinterpret_cast<j_common_ptr>(&codec);
+        jvirt_barray_ptr coefficients = codec.mem->request_virt_barray(common, JPOOL_IMAGE, TRUE, blocks, blocks, 1);
+        codec.mem->realize_virt_arrays(common);
+        for (JDIMENSION row = 0; row < blocks; ++row) {
+            JBLOCKROW blockRow = *codec.mem->access_virt_barray(common, coefficients, row, 1, TRUE);
+            for (JDIMENSION column = 0; column < blocks; ++column) {
+                std::fill(std::begin(blockRow[column]), std::end(blockRow[column]), kAc);
+                blockRow[column][0] = 0;
+            }
+        }
+        jpeg_write_coefficients(&codec, &coefficients);
+        jpeg_finish_compress(&codec);
+    });
+}
+
+/// One grey component of a script that libjpeg's encoder takes: coefficients 0 to `refined` - 1 each sent first at bit
+/// 10 and then refined bit by bit, then the rest at once. That is 11 scans for each refined coefficient, and one more.
+std::vector<jpeg_scan_info> aLegalScript(int refined) {
+    constexpr int kFirstBit = 10;
+    std::vector<jpeg_scan_info> scans;
+    for (int coefficient = 0; coefficient < refined; ++coefficient) {
+        scans.push_back(scanOf({0}, coefficient, coefficient, 0, kFirstBit));
+        for (int bit = kFirstBit; bit > 0; --bit) scans.push_back(scanOf({0}, coefficient, coefficient, bit, bit - 1));
+    }
+    scans.push_back(scanOf({0}, refined, 63, 0, 0));
+    return scans;
 }
 
 double cpuSeconds() {
@@ -245,8 +387,23 @@ TEST(Codecs, SpendOnAHostileImageNoMoreThanOnItsPixels) {
     const Bytes profile = colourProfile();
     profiled.iccName = "studio";
     profiled.iccData.add_array(profile.data(), std::ssize(profile));
-    const Bytes jpeg = fixture("progressive.jpg");
     const Bytes png = saved(profiled, FImage::PNG());
+    constexpr int kSide = 512;
+    constexpr int kScans = 100;
+    const FImage colour = stripes(kSide, 3), grey = stripes(kSide, 1);
+    const JpegScript progression{.isProgressive = true}, arithmetic{.isProgressive = true, .isArithmetic = true};
+    // The AC coefficients' higher bits in one scan, and their last bit in the next.
+    const JpegScript refined{.scans = {scanOf({0}, 0, 0, 0, 0), scanOf({0}, 1, 63, 0, 1), scanOf({0}, 1, 63, 1, 0)}};
+    // Four colours' DC coefficients sent whole in one scan, then each colour's AC coefficients: libjpeg would take
+    // that first scan again without a word, and in arithmetic coding with no data.
+    const FImage cmyk = stripes(kSide, 4);
+    const JpegScript cmykDc{.scans = {scanOf({0, 1, 2, 3}, 0, 0, 0, 0), scanOf({0}, 1, 63, 0, 0),
+                                      scanOf({1}, 1, 63, 0, 0), scanOf({2}, 1, 63, 0, 0), scanOf({3}, 1, 63, 0, 0)},
+                            .isArithmetic = true};
+    // Not progressive: three colours in one scan, then the fourth.
+    const JpegScript cmykSequential{.scans = {sequentialScanOf({0, 1, 2}), sequentialScanOf({3})},
+                                    .isArithmetic = true};
+    constexpr int kRefinedOfAHundred = 9, kRefinedOfMore = 11;
 
     struct Case {
         const char* name;
@@ -255,8 +412,34 @@ TEST(Codecs, SpendOnAHostileImageNoMoreThanOnItsPixels) {
         std::optional<Bytes> sameAs;
     };
     const Case cases[] = {
-        {"a progressive JPEG with a scan sent a few more times", withAScanRepeated(jpeg, 10), jpeg},
-        {"a JPEG with a scan sent far more often than any encoder does", withAScanRepeated(jpeg, 1000), {}},
+        {"libjpeg's own progression", encodedByLibjpeg(colour, progression), encodedByLibjpeg(colour, {})},
+        {"libjpeg's own progression, arithmetic-coded", encodedByLibjpeg(colour, arithmetic),
+         encodedByLibjpeg(colour, {})},
+        {"a legal script of exactly 100 scans", encodedByLibjpeg(grey, {.scans = aLegalScript(kRefinedOfAHundred)}),
+         encodedByLibjpeg(grey, {})},
+        {"four colours' DC sent whole and then each colour's AC", encodedByLibjpeg(cmyk, cmykDc),
+         encodedByLibjpeg(cmyk, {})},
+        {"three colours in one scan that is not progressive and the fourth in another",
+         encodedByLibjpeg(cmyk, cmykSequential), encodedByLibjpeg(cmyk, {})},
+        {"a progressive JPEG with a scan sent a few more times, which libjpeg calls out of order",
+         withAScanRepeated(fixture("progressive.jpg"), 1, 10),
+         {}},
+        {"an arithmetic-coded JPEG whose last refinement's header comes again up to 100 scans, with no data",
+         withTheLastScanRepeatedUpTo(encodedByLibjpeg(colour, arithmetic), kScans, false),
+         {}},
+        {"a JPEG whose refinement of a whole band comes again up to 100 scans, each decoding cleanly",
+         withTheLastScanRepeatedUpTo(everyAcCoefficientThree(kSide, refined), kScans, true),
+         {}},
+        {"an arithmetic-coded JPEG whose first scan of four colours' whole DC comes again up to 100 scans, with no "
+         "data",
+         withTheFirstScanRepeatedUpTo(encodedByLibjpeg(cmyk, cmykDc), kScans),
+         {}},
+        {"an arithmetic-coded JPEG that is not progressive whose scan of three colours comes again up to 100 scans",
+         withTheFirstScanRepeatedUpTo(encodedByLibjpeg(cmyk, cmykSequential), kScans),
+         {}},
+        {"a legal script of more scans than any encoder writes",
+         encodedByLibjpeg(grey, {.scans = aLegalScript(kRefinedOfMore)}),
+         {}},
         {"a PNG with a few text chunks", withChunksBeforeTheImage(png, textChunks(2, 100)), png},
         {"a PNG with a hundred long compressed texts before its image",
          withChunksBeforeTheImage(png, textChunks(100, kLongChunk)), png},
